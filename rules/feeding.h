@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "rules/mag_record.h"
+
+namespace kelvane {
+
+// One single feeding of item mag.lastFedItem from table mag.feedTableIndex: growth, the level cap,
+// the clamps of synchro and IQ, and the even rounding of store every time. No evolution check.
+void feedOnce(MagRecord& mag);
+
+// A feed request: feeds mag.lastFedItem feedCount times. After every single feeding it runs the
+// evolution check and then refreshDisplay, so a form reached on the way feeds the rest of the count
+// from its own table and every intermediate state is shown. A count of 0 or below does nothing.
+// formBeforeStage4 is the program-wide value that the evolution check keeps.
+void applyFeedings(MagRecord& mag, std::int32_t feedCount, std::int32_t& formBeforeStage4,
+                   const std::function<void()>& refreshDisplay);
+
+}  // namespace kelvane

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/file_access.h"
+#include "rules/mag_record.h"
+#include "window/display_model.h"
+#include "window/planner_ui.h"
+
+namespace kelvane {
+
+inline constexpr int kUndoSlots = 100;
+
+// The planner: the one mag record and every value that lives for the whole run, and the logic of
+// every handler of the main window. It knows nothing of Qt; it talks to its window through
+// PlannerUi and to the disk through FileAccess.
+class Planner {
+public:
+    Planner(PlannerUi& ui, FileAccess& files);
+
+    // Start-up: version text, start state, first refresh.
+    void onMainWindowCreated();
+
+    // Item panel. item is 1..11; countText is the content of the row's count box.
+    void onFeedClicked(int item, std::string_view countText);
+    // The count box correction: the text to write back ("1" or "100"), or nothing to leave it.
+    static std::optional<std::string> onCountChanged(std::string_view content);
+
+    // Choices and storage. Selections are 0-based list indices.
+    void onClassSelected(int selection);
+    void onIdSelected(int selection);
+    void onCellSelected(int selection);
+    void onStoreEveryTimeClicked(bool checked);
+    void onStoreClicked();
+    void useMagCell();
+
+    // Undo history.
+    void pushUndoSnapshot();
+    void onUndoClicked();
+    void restoreUndoSnapshot();
+
+    // Menus.
+    void onResetMenu();
+    void onOpenMenu();
+    void onSaveMenu();
+    void onAboutMenu();
+    std::string aboutText() const;  // GBK
+
+    // The display refresh: computes the display model and hands it to the window.
+    void refreshDisplay();
+    DisplayModel displayModel() const;
+
+    const MagRecord& record() const { return mag_; }
+    std::int32_t editedSinceLoad() const { return editedSinceLoad_; }
+    std::int32_t undoCount() const { return undoCount_; }
+    std::int32_t undoTop() const { return undoTop_; }
+    std::int32_t selectedCell() const { return selectedCell_; }
+    std::int32_t feedCount() const { return feedCount_; }
+    std::int32_t formBeforeStage4() const { return formBeforeStage4_; }
+    const std::string& versionText() const { return versionText_; }
+    const std::string& currentFileName() const { return currentFileName_; }
+    const std::string& rulesPage() const { return rulesPage_; }
+
+private:
+    PlannerUi& ui_;
+    FileAccess& files_;
+    MagRecord mag_;
+    std::int32_t editedSinceLoad_ = 0;
+    std::int32_t undoCount_ = 0;
+    std::int32_t undoTop_ = 0;
+    std::int32_t selectedCell_ = 0;
+    std::int32_t feedCount_ = 0;
+    std::int32_t formBeforeStage4_ = 0;
+    std::string versionText_;
+    std::string currentFileName_;
+    std::string rulesPage_;     // what 编辑框13 shows; a rebuild may keep it
+    std::uint64_t logEpoch_ = 0;  // bumped whenever the log is replaced as a whole
+    std::array<MagRecord, kUndoSlots> undoHistory_{};
+};
+
+// The credit line of the window and the About box (GBK).
+const std::string& creditLine();
+
+}  // namespace kelvane
