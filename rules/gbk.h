@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,5 +17,16 @@ std::string utf8ToGbk(std::string_view utf8);
 
 // Converts GBK to UTF-8. Bytes that are not valid GBK become U+FFFD, so display never fails.
 std::string gbkToUtf8(std::string_view gbk);
+
+// The GBK form of one text column of a built-in table (UTF-8 in the source), element k for row k.
+// Rule tables keep their texts next to their numbers and call this once, when first used.
+template <typename Row, std::size_t N>
+std::array<std::string, N> gbkColumn(const std::array<Row, N>& rows, const char* Row::*column) {
+    std::array<std::string, N> texts;
+    for (std::size_t k = 0; k < N; ++k) {
+        texts[k] = utf8ToGbk(rows[k].*column);
+    }
+    return texts;
+}
 
 }  // namespace kelvane

@@ -24,7 +24,7 @@ int pbIconNumber(const std::string& gbkText);
 // One row of the item panel. Texts are GBK.
 struct FeedItemInfo {
     std::string name;     // "小HP回复液"
-    std::string caption;  // label caption, "解　毒　剂" with ideographic spaces for 3-character names
+    std::string caption;  // label caption; "解　毒　剂" (U+3000 between) for 3-character names
     std::string logText;  // three spaces, the name and "×"
     int price;            // meseta per item
 };

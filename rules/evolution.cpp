@@ -1,0 +1,143 @@
+#include "rules/evolution.h"
+
+#include <array>
+#include <cstddef>
+
+#include "rules/form_catalogue.h"
+#include "rules/gbk.h"
+#include "rules/growth_table.h"
+#include "rules/level100_special.h"
+#include "rules/stage4.h"
+#include "rules/stat_condition.h"
+
+namespace kelvane {
+namespace {
+
+constexpr auto P = StatName::Pow;
+constexpr auto D = StatName::Dex;
+constexpr auto M = StatName::Mind;
+constexpr auto Gt = Relation::Greater;
+constexpr auto Ge = Relation::AtLeast;
+
+// Stage 2, at level 10 from the base form: the class group picks the form and the first PB.
+struct Stage2Row {
+    int classFirst;
+    int classLast;
+    int form;
+    int feedTable;
+    const char* centerPb;
+};
+
+constexpr std::array<Stage2Row, 3> kStage2{{
+    {1, 4, 2, 2, "海蛇"},   // Varuna
+    {5, 8, 3, 2, "海豚"},   // Kalki
+    {9, 12, 4, 2, "女神"},  // Vritra
+}};
+
+// Stage 3, at level 35 from a stage-2 form: the largest of POW, DEX and MIND picks the form and
+// the second PB. In each block one stat wins its ties (>=); a tie of the other two above it
+// matches no row, so the mag waits for the next feeding.
+struct Stage3Row {
+    int fromForm;
+    StatCondition condition;
+    int form;
+    int feedTable;
+    const char* rightPb;
+};
+
+constexpr std::array<Stage3Row, 9> kStage3{{
+    {2, {{P, Ge, D}, {P, Ge, M}}, 5, 3, "角鹿"},   // Varuna -> Rudra
+    {2, {{D, Gt, P}, {D, Gt, M}}, 6, 3, "神像"},   // Varuna -> Marutah
+    {2, {{M, Gt, P}, {M, Gt, D}}, 7, 5, "双子"},   // Varuna -> Vayu
+    {3, {{P, Gt, D}, {P, Gt, M}}, 8, 4, "角鹿"},   // Kalki -> Surya
+    {3, {{D, Ge, P}, {D, Ge, M}}, 9, 4, "神像"},   // Kalki -> Mitra
+    {3, {{M, Gt, P}, {M, Gt, D}}, 10, 4, "双子"},  // Kalki -> Tapas
+    {4, {{P, Gt, D}, {P, Gt, M}}, 11, 3, "角鹿"},  // Vritra -> Sumba
+    {4, {{D, Gt, P}, {D, Gt, M}}, 12, 3, "神像"},  // Vritra -> Ashvinau
+    {4, {{M, Ge, P}, {M, Ge, D}}, 13, 3, "双子"},  // Vritra -> Namuci
+}};
+
+void tryStage2(MagRecord& mag) {
+    static const auto pbTexts = gbkColumn(kStage2, &Stage2Row::centerPb);
+    for (std::size_t k = 0; k < kStage2.size(); ++k) {
+        const Stage2Row& row = kStage2[k];
+        if (mag.classIndex >= row.classFirst && mag.classIndex <= row.classLast &&
+            mag.level >= 10 && mag.evolutionPhase == 0) {
+            mag.formIndex = row.form;
+            mag.feedTableIndex = row.feedTable;
+            mag.centerPb = pbTexts[k];
+            mag.evolutionPhase = 1;
+            logLevel10Evolution(mag);
+        }
+    }
+}
+
+void tryStage3(MagRecord& mag) {
+    static const auto pbTexts = gbkColumn(kStage3, &Stage3Row::rightPb);
+    if (mag.level < 35 || mag.evolutionPhase != 1) {
+        return;
+    }
+    for (std::size_t k = 0; k < kStage3.size(); ++k) {
+        const Stage3Row& row = kStage3[k];
+        if (mag.formIndex == row.fromForm && conditionHolds(row.condition, mag)) {
+            mag.formIndex = row.form;
+            mag.feedTableIndex = row.feedTable;
+            mag.rightPb = pbTexts[k];
+            mag.evolutionPhase = 2;
+            logLevel35Evolution(mag);
+            return;
+        }
+    }
+}
+
+// The form line, or false (and nothing appended) when the form or table has no entry.
+bool appendFormLine(MagRecord& mag) {
+    const FormEntry* form = findForm(mag.formIndex);
+    const std::string digit = circledDigit(mag.feedTableIndex);
+    if (form == nullptr || digit.empty()) {
+        return false;
+    }
+    mag.feedLog.append("\r\n=> ").append(form->name).append(" ").append(digit);
+    return true;
+}
+
+}  // namespace
+
+std::string circledDigit(int feedTableIndex) {
+    if (feedTableIndex < 1 || feedTableIndex > kFeedTableCount) {
+        return {};
+    }
+    // "①".."⑧" are consecutive in GBK: A2 D9 .. A2 E0.
+    return {static_cast<char>(0xA2), static_cast<char>(0xD8 + feedTableIndex)};
+}
+
+void appendFormLogLine(MagRecord& mag) {
+    appendFormLine(mag);
+}
+
+void logLevel10Evolution(MagRecord& mag) {
+    if (appendFormLine(mag)) {
+        mag.feedLog.append("(").append(mag.centerPb).append(")");
+    }
+}
+
+void logLevel35Evolution(MagRecord& mag) {
+    if (appendFormLine(mag)) {
+        mag.feedLog.append("(").append(mag.rightPb).append(")");
+    }
+}
+
+void checkEvolution(MagRecord& mag, std::int32_t& formBeforeStage4) {
+    tryStage2(mag);
+    tryStage3(mag);
+    formBeforeStage4 = mag.formIndex;
+    if (mag.level >= 100 && mag.level % 10 == 0 && !mag.isSpecial) {
+        tryLevel100Special(mag);
+    }
+    // Read again: a special form reached just now ends the check.
+    if (mag.level >= 50 && mag.level % 5 == 0 && !mag.isSpecial) {
+        tryStage4Evolution(mag, formBeforeStage4);
+    }
+}
+
+}  // namespace kelvane

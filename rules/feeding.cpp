@@ -1,0 +1,89 @@
+#include "rules/feeding.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "rules/evolution.h"
+#include "rules/growth_table.h"
+#include "rules/saturating.h"
+
+namespace kelvane {
+namespace {
+
+constexpr std::int32_t kLevelCap = 200;
+constexpr std::int32_t kSynchroMax = 120;
+constexpr std::int32_t kIqMax = 200;
+
+// Sums and the stat level are computed wide: a record opened from a damaged file may hold any
+// 32-bit values, and signed overflow must never happen.
+std::int32_t levelOf(const MagRecord& mag) {
+    std::int32_t level = saturatingAdd(mag.def, mag.pow);
+    level = saturatingAdd(level, mag.dex);
+    return saturatingAdd(level, mag.mind);
+}
+
+std::int32_t clampTo(std::int64_t value, std::int32_t high) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, high));
+}
+
+// The largest even number not above the value (also for negative values: -3 gives -4).
+std::int32_t roundDownToEven(std::int32_t value) {
+    return value - (value & 1);
+}
+
+void growStat(MagRecord& mag, std::int32_t& stat, std::int32_t& progress, int delta) {
+    std::int64_t next = static_cast<std::int64_t>(progress) + delta;
+    if (next > 99 && mag.level < kLevelCap) {
+        stat = saturatingAdd(stat, 1);
+        next -= 100;
+    } else if (next < 0) {
+        // A decrease that would take progress below 0 is dropped whole; no level is ever lost.
+        next = progress;
+    } else if (next > 99) {
+        next = 99;
+    }
+    progress = static_cast<std::int32_t>(
+        std::min<std::int64_t>(next, std::numeric_limits<std::int32_t>::max()));
+    // Recomputed after each stat, so at level 199 only the first stat to pass 99 gains the level.
+    mag.level = levelOf(mag);
+}
+
+}  // namespace
+
+void feedOnce(MagRecord& mag) {
+    const std::optional<GrowthDeltas> deltas = growthDeltas(mag.feedTableIndex, mag.lastFedItem);
+    if (!deltas) {
+        // A table or item number off the growth table (only a damaged file can bring one): the
+        // feeding has no cell and changes nothing.
+        return;
+    }
+    mag.level = levelOf(mag);
+    growStat(mag, mag.def, mag.defProgress, deltas->def);
+    growStat(mag, mag.pow, mag.powProgress, deltas->pow);
+    growStat(mag, mag.dex, mag.dexProgress, deltas->dex);
+    growStat(mag, mag.mind, mag.mindProgress, deltas->mind);
+    mag.synchro = clampTo(static_cast<std::int64_t>(mag.synchro) + deltas->synchro, kSynchroMax);
+    mag.iq = clampTo(static_cast<std::int64_t>(mag.iq) + deltas->iq, kIqMax);
+    if (mag.storeEveryTime) {
+        for (std::int32_t* progress :
+             {&mag.defProgress, &mag.powProgress, &mag.dexProgress, &mag.mindProgress}) {
+            *progress = roundDownToEven(*progress);
+        }
+    }
+}
+
+void applyFeedings(MagRecord& mag, std::int32_t feedCount, std::int32_t& formBeforeStage4,
+                   const std::function<void()>& refreshDisplay) {
+    const std::int32_t count = feedCount;  // read once for the whole request
+    for (std::int32_t k = 0; k < count; ++k) {
+        feedOnce(mag);
+        checkEvolution(mag, formBeforeStage4);
+        if (refreshDisplay) {
+            refreshDisplay();
+        }
+    }
+}
+
+}  // namespace kelvane

@@ -1,0 +1,197 @@
+#include "rules/stage4.h"
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "rules/evolution.h"
+#include "rules/gbk.h"
+#include "rules/stat_condition.h"
+
+namespace kelvane {
+namespace {
+
+constexpr auto P = StatName::Pow;
+constexpr auto D = StatName::Dex;
+constexpr auto M = StatName::Mind;
+constexpr auto Gt = Relation::Greater;
+constexpr auto Ge = Relation::AtLeast;
+constexpr auto Eq = Relation::Equal;
+
+// The fourth-stage forms, each with the one feeding table and PB word that come with it.
+struct Stage4Form {
+    int form;
+    int feedTable;
+    const char* pbWord;
+};
+
+constexpr std::array<Stage4Form, 23> kStage4Forms{{
+    {14, 5, "角鹿"},  // Varaha
+    {15, 5, "角鹿"},  // Ushasu
+    {16, 6, "海豚"},  // Soma
+    {17, 5, "神像"},  // Bhirava
+    {18, 6, "海豚"},  // Nandin
+    {19, 6, "角鹿"},  // Yaksa
+    {20, 5, "海豚"},  // Apsaras
+    {21, 5, "神像"},  // Kama
+    {22, 5, "双子"},  // Kaitabha
+    {23, 6, "海豚"},  // Durga
+    {24, 7, "双子"},  // Madhu
+    {25, 7, "海豚"},  // Andhaka
+    {26, 6, "双子"},  // Ila
+    {27, 7, "双子"},  // Kabanda
+    {28, 6, "神像"},  // Garuda
+    {29, 5, "角鹿"},  // Kumara
+    {30, 6, "神像"},  // Sita
+    {31, 7, "双子"},  // Naga
+    {32, 7, "角鹿"},  // Naraka
+    {33, 7, "海豚"},  // Bana
+    {34, 7, "神像"},  // Marica
+    {35, 7, "海蛇"},  // Ravana
+    {36, 6, "海蛇"},  // Ribhava
+}};
+
+enum class IdParity { Odd, Even, Either };
+enum class DefLimit { Any, Below45, AtLeast45 };
+
+// Blocks A to G: class group, ID parity and (classes 9..12) DEF choose a rule family and the
+// column of that family's table.
+struct BlockRow {
+    char name;
+    int classFirst;
+    int classLast;
+    IdParity id;
+    DefLimit def;
+    int family;
+    int column;
+};
+
+constexpr std::array<BlockRow, 7> kBlocks{{
+    {'A', 1, 4, IdParity::Odd, DefLimit::Any, 1, 0},
+    {'B', 1, 4, IdParity::Even, DefLimit::Any, 1, 1},
+    {'C', 5, 8, IdParity::Odd, DefLimit::Any, 2, 0},
+    {'D', 5, 8, IdParity::Even, DefLimit::Any, 2, 1},
+    {'E', 9, 12, IdParity::Odd, DefLimit::Below45, 3, 0},
+    {'F', 9, 12, IdParity::Even, DefLimit::Below45, 3, 1},
+    {'G', 9, 12, IdParity::Either, DefLimit::AtLeast45, 4, 0},
+}};
+
+// One rule of a family: the condition on POW, DEX and MIND and the form for each column. The
+// rules of a family exclude each other and cover every order of the three levels.
+struct FamilyRule {
+    StatCondition condition;
+    std::array<int, 2> forms;
+};
+
+constexpr std::array<FamilyRule, 7> kFamily1{{
+    {{{P, Ge, D}, {D, Ge, M}}, {14, 21}},  // Varaha, Kama
+    {{{D, Eq, M}, {M, Gt, P}}, {14, 21}},  // Varaha, Kama
+    {{{P, Ge, M}, {M, Gt, D}}, {17, 20}},  // Bhirava, Apsaras
+    {{{D, Gt, P}, {P, Gt, M}}, {26, 28}},  // Ila, Garuda
+    {{{D, Gt, M}, {M, Ge, P}}, {18, 19}},  // Nandin, Yaksa
+    {{{M, Gt, P}, {P, Ge, D}}, {27, 33}},  // Kabanda, Bana
+    {{{M, Gt, D}, {D, Gt, P}}, {15, 16}},  // Ushasu, Soma
+}};
+
+constexpr std::array<FamilyRule, 7> kFamily2{{
+    {{{P, Gt, D}, {D, Ge, M}}, {21, 24}},  // Kama, Madhu
+    {{{P, Gt, M}, {M, Gt, D}}, {17, 22}},  // Bhirava, Kaitabha
+    {{{D, Ge, P}, {P, Gt, M}}, {17, 22}},  // Bhirava, Kaitabha
+    {{{D, Ge, M}, {M, Ge, P}}, {21, 14}},  // Kama, Varaha
+    {{{P, Eq, M}, {M, Gt, D}}, {21, 14}},  // Kama, Varaha
+    {{{M, Gt, P}, {P, Ge, D}}, {14, 27}},  // Varaha, Kabanda
+    {{{M, Gt, D}, {D, Gt, P}}, {20, 23}},  // Apsaras, Durga
+}};
+
+constexpr std::array<FamilyRule, 7> kFamily3{{
+    {{{P, Gt, D}, {D, Ge, M}}, {32, 34}},  // Naraka, Marica
+    {{{P, Gt, M}, {M, Gt, D}}, {35, 31}},  // Ravana, Naga
+    {{{D, Gt, P}, {P, Gt, M}}, {36, 28}},  // Ribhava, Garuda
+    {{{D, Gt, M}, {M, Ge, P}}, {30, 17}},  // Sita, Bhirava
+    {{{M, Ge, P}, {P, Ge, D}}, {31, 29}},  // Naga, Kumara
+    {{{P, Eq, D}, {D, Gt, M}}, {31, 29}},  // Naga, Kumara
+    {{{M, Ge, D}, {D, Gt, P}}, {27, 26}},  // Kabanda, Ila
+}};
+
+constexpr std::array<FamilyRule, 2> kFamily4{{
+    {{{P, Gt, M}, {P, Gt, D}}, {25, 0}},                // Andhaka
+    {{{M, Ge, P}, {D, Ge, P}, Join::Either}, {33, 0}},  // Bana
+}};
+
+constexpr std::array<std::span<const FamilyRule>, 4> kFamilies{
+    std::span<const FamilyRule>(kFamily1), std::span<const FamilyRule>(kFamily2),
+    std::span<const FamilyRule>(kFamily3), std::span<const FamilyRule>(kFamily4)};
+
+bool blockApplies(const BlockRow& block, const MagRecord& mag) {
+    if (mag.classIndex < block.classFirst || mag.classIndex > block.classLast) {
+        return false;
+    }
+    const int parity = mag.idIndex % 2;
+    if ((block.id == IdParity::Odd && parity != 1) || (block.id == IdParity::Even && parity != 0)) {
+        return false;
+    }
+    switch (block.def) {
+        case DefLimit::Any:
+            return true;
+        case DefLimit::Below45:
+            return mag.def < 45;
+        case DefLimit::AtLeast45:
+            return mag.def >= 45;
+    }
+    return false;
+}
+
+const BlockRow* findBlock(const MagRecord& mag) {
+    for (const BlockRow& block : kBlocks) {
+        if (blockApplies(block, mag)) {
+            return &block;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void tryStage4Evolution(MagRecord& mag, std::int32_t formBeforeStage4) {
+    static const auto pbTexts = gbkColumn(kStage4Forms, &Stage4Form::pbWord);
+    const BlockRow* block = findBlock(mag);
+    if (block == nullptr) {
+        return;
+    }
+    const std::span<const FamilyRule> rules =
+        kFamilies[static_cast<std::size_t>(block->family - 1)];
+    for (const FamilyRule& rule : rules) {
+        if (!conditionHolds(rule.condition, mag)) {
+            continue;
+        }
+        const int form = rule.forms[static_cast<std::size_t>(block->column)];
+        for (std::size_t k = 0; k < kStage4Forms.size(); ++k) {
+            if (kStage4Forms[k].form == form) {
+                mag.formIndex = form;
+                mag.feedTableIndex = kStage4Forms[k].feedTable;
+                mag.formPb = pbTexts[k];
+                finishStage4Evolution(mag, formBeforeStage4);
+                return;
+            }
+        }
+        return;
+    }
+}
+
+void finishStage4Evolution(MagRecord& mag, std::int32_t formBeforeStage4) {
+    if (mag.formIndex != formBeforeStage4) {
+        appendFormLogLine(mag);
+    }
+    // The third PB comes once, in phase 2, from a word that the mag does not hold yet.
+    if (mag.formPb != mag.rightPb && mag.formPb != mag.centerPb && mag.evolutionPhase == 2) {
+        mag.leftPb = mag.formPb;
+        mag.evolutionPhase = 3;
+        logLeftPb(mag);
+    }
+}
+
+void logLeftPb(MagRecord& mag) {
+    mag.feedLog.append("(").append(mag.leftPb).append(")");
+}
+
+}  // namespace kelvane
