@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "rules/gbk.h"
+#include "rules/mag_record.h"
+
+namespace kelvane::test {
+
+// GBK bytes of a UTF-8 literal, for expected texts.
+inline std::string gbk(const char* utf8) {
+    return utf8ToGbk(utf8);
+}
+
+// A start-state mag with the given stat levels; level is their sum, as the rules keep it.
+inline MagRecord magWithStats(std::int32_t def, std::int32_t pow, std::int32_t dex,
+                              std::int32_t mind) {
+    MagRecord mag = startRecord();
+    mag.def = def;
+    mag.pow = pow;
+    mag.dex = dex;
+    mag.mind = mind;
+    mag.level = def + pow + dex + mind;
+    return mag;
+}
+
+// The same, already in a form with its table and phase (PBs left as they are).
+inline MagRecord magInForm(int form, int feedTable, int phase, std::int32_t def, std::int32_t pow,
+                           std::int32_t dex, std::int32_t mind) {
+    MagRecord mag = magWithStats(def, pow, dex, mind);
+    mag.formIndex = form;
+    mag.feedTableIndex = feedTable;
+    mag.evolutionPhase = phase;
+    return mag;
+}
+
+}  // namespace kelvane::test
