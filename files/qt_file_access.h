@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/file_access.h"
+
+namespace kelvane {
+
+// The disk through QtCore. A save goes to a temporary file in the target's folder that replaces
+// the target only once it is complete, so a failed save leaves the old file as it was.
+class QtFileAccess : public FileAccess {
+  public:
+    std::optional<std::string> writeAtomically(const std::string& path,
+                                               std::string_view bytes) override;
+    ReadResult readWhole(const std::string& path, std::size_t maxBytes) override;
+};
+
+}  // namespace kelvane
