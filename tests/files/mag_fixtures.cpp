@@ -1,0 +1,206 @@
+#include "tests/files/mag_fixtures.h"
+
+#include <cstdint>
+#include <limits>
+#include <sstream>
+
+#include "rules/gbk.h"
+#include "rules/lists.h"
+
+namespace kelvane::testing_files {
+
+std::string gbk(const char* utf8Text) {
+    return utf8ToGbk(utf8Text);
+}
+std::string utf8(const std::string& gbkText) {
+    return gbkToUtf8(gbkText);
+}
+
+MagRecord startState() {
+    return startRecord();
+}
+
+MagRecord longLogMag(int logLines) {
+    MagRecord mag = startRecord();
+    mag.classIndex = 11;
+    mag.idIndex = 8;
+    mag.formIndex = 2;
+    mag.feedTableIndex = 2;
+    mag.evolutionPhase = 1;
+    mag.centerPb = gbk("海蛇");
+    mag.synchro = 39;
+    mag.iq = 39;
+    mag.def = 5;
+    mag.pow = 5;
+    mag.defProgress = 70;
+    mag.powProgress = 30;
+    mag.dexProgress = 65;
+    mag.level = 10;
+    for (int line = 1; line < logLines; ++line) {
+        switch (line % 4) {
+            case 0:
+                appendLogLine(mag, gbk("   小HP回复液×100"));
+                break;
+            case 1:
+                appendLogLine(mag, gbk("=> Varuna ②(海蛇)"));
+                break;
+            case 2:
+                appendLogLine(mag, gbk("-> 每回存仓(On)"));
+                break;
+            default:
+                appendLogLine(mag, gbk("-> FOnewm(ORAN)"));
+                break;
+        }
+    }
+    mag.timeUnits = 1400 + logLines;
+    mag.mesetaSpent = 10000 * logLines;
+    mag.lastFedItem = 1;
+    return mag;
+}
+
+MagRecord specialMag() {
+    MagRecord mag = startRecord();
+    mag.formIndex = 37;  // DEVA
+    mag.feedTableIndex = 6;
+    mag.isSpecial = true;
+    mag.evolutionPhase = 3;
+    mag.centerPb = gbk("海蛇");
+    mag.rightPb = gbk("角鹿");
+    mag.formPb = gbk("神像");
+    mag.leftPb = gbk("神像");
+    mag.synchro = 120;
+    mag.iq = 200;
+    mag.def = 30;
+    mag.pow = 25;
+    mag.dex = 20;
+    mag.mind = 25;
+    mag.defProgress = 12;
+    mag.powProgress = 99;
+    mag.dexProgress = 0;
+    mag.mindProgress = 47;
+    mag.level = 100;
+    appendLogLine(mag, gbk("   星之粉×100"));
+    appendLogLine(mag, gbk("=> DEVA ⑥"));
+    mag.timeUnits = 4321;
+    mag.mesetaSpent = 987654;
+    mag.lastFedItem = 11;
+    return mag;
+}
+
+MagRecord storeEveryTimeMag() {
+    MagRecord mag = startRecord();
+    mag.defProgress = 34;
+    mag.powProgress = 98;
+    mag.dexProgress = 0;
+    mag.mindProgress = 2;
+    mag.storeEveryTime = true;
+    mag.storeSurcharge = 2;
+    appendLogLine(mag, gbk("-> 每回存仓(On)"));
+    appendLogLine(mag, gbk("   解毒剂×3"));
+    mag.timeUnits = 9;
+    mag.mesetaSpent = 180;
+    mag.lastFedItem = 7;
+    return mag;
+}
+
+MagRecord extremeMag() {
+    MagRecord mag = startRecord();
+    mag.classIndex = 12;
+    mag.idIndex = 10;
+    mag.formIndex = 75;
+    mag.feedTableIndex = 8;
+    mag.isSpecial = true;
+    mag.evolutionPhase = 3;
+    mag.centerPb = gbk("双子");
+    mag.rightPb = gbk("海豚");
+    mag.formPb = gbk("女神");
+    mag.leftPb = gbk("双子");
+    mag.synchro = 120;
+    mag.iq = 200;
+    mag.def = 200;
+    mag.pow = 0;
+    mag.dex = 0;
+    mag.mind = 0;
+    mag.defProgress = 99;
+    mag.powProgress = 99;
+    mag.dexProgress = 99;
+    mag.mindProgress = 99;
+    mag.level = 200;
+    mag.feedLog = "";  // only a hand-made record has no first line, but the format carries it
+    mag.timeUnits = std::numeric_limits<std::int32_t>::max();
+    mag.mesetaSpent = std::numeric_limits<std::int32_t>::max();
+    mag.lastFedItem = 11;
+    mag.storeEveryTime = true;
+    mag.storeSurcharge = 2;
+    return mag;
+}
+
+std::vector<NamedRecord> sampleRecords(int logLines) {
+    return {
+        {"StartState", startState()}, {"LongLog", longLogMag(logLines)},
+        {"SpecialMag", specialMag()}, {"StoreEveryTime", storeEveryTimeMag()},
+        {"Extremes", extremeMag()},
+    };
+}
+
+namespace {
+
+template <typename T>
+void compareValue(std::ostringstream& out, const char* name, const T& expected, const T& actual) {
+    if (expected != actual) {
+        out << "\n  " << name << ": expected " << expected << ", got " << actual;
+    }
+}
+
+void compareText(std::ostringstream& out, const char* name, const std::string& expected,
+                 const std::string& actual) {
+    if (expected == actual) {
+        return;
+    }
+    std::size_t at = 0;
+    while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) {
+        ++at;
+    }
+    out << "\n  " << name << ": " << expected.size() << " bytes expected, " << actual.size()
+        << " got, first difference at byte " << at;
+}
+
+}  // namespace
+
+::testing::AssertionResult sameRecord(const MagRecord& expected, const MagRecord& actual) {
+    std::ostringstream out;
+    compareValue(out, "classIndex", expected.classIndex, actual.classIndex);
+    compareValue(out, "idIndex", expected.idIndex, actual.idIndex);
+    compareValue(out, "formIndex", expected.formIndex, actual.formIndex);
+    compareValue(out, "feedTableIndex", expected.feedTableIndex, actual.feedTableIndex);
+    compareValue(out, "isSpecial", expected.isSpecial, actual.isSpecial);
+    compareValue(out, "evolutionPhase", expected.evolutionPhase, actual.evolutionPhase);
+    compareText(out, "centerPb", expected.centerPb, actual.centerPb);
+    compareText(out, "rightPb", expected.rightPb, actual.rightPb);
+    compareText(out, "formPb", expected.formPb, actual.formPb);
+    compareText(out, "leftPb", expected.leftPb, actual.leftPb);
+    compareValue(out, "synchro", expected.synchro, actual.synchro);
+    compareValue(out, "iq", expected.iq, actual.iq);
+    compareValue(out, "def", expected.def, actual.def);
+    compareValue(out, "pow", expected.pow, actual.pow);
+    compareValue(out, "dex", expected.dex, actual.dex);
+    compareValue(out, "mind", expected.mind, actual.mind);
+    compareValue(out, "defProgress", expected.defProgress, actual.defProgress);
+    compareValue(out, "powProgress", expected.powProgress, actual.powProgress);
+    compareValue(out, "dexProgress", expected.dexProgress, actual.dexProgress);
+    compareValue(out, "mindProgress", expected.mindProgress, actual.mindProgress);
+    compareValue(out, "level", expected.level, actual.level);
+    compareText(out, "feedLog", expected.feedLog, actual.feedLog);
+    compareValue(out, "timeUnits", expected.timeUnits, actual.timeUnits);
+    compareValue(out, "mesetaSpent", expected.mesetaSpent, actual.mesetaSpent);
+    compareValue(out, "lastFedItem", expected.lastFedItem, actual.lastFedItem);
+    compareValue(out, "storeEveryTime", expected.storeEveryTime, actual.storeEveryTime);
+    compareValue(out, "storeSurcharge", expected.storeSurcharge, actual.storeSurcharge);
+    const std::string differences = out.str();
+    if (differences.empty() && expected == actual) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "records differ:" << differences;
+}
+
+}  // namespace kelvane::testing_files

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "rules/mag_record.h"
+
+namespace kelvane::testing_files {
+
+// A record the planner could hold, with the name a failing test shows.
+struct NamedRecord {
+    std::string name;
+    MagRecord record;
+};
+
+inline void PrintTo(const NamedRecord& sample, std::ostream* out) {
+    *out << sample.name;
+}
+
+// The start state; a plan with a log of logLines lines; a special mag that took all three PBs; a
+// mag with store every time on; every field at the far end of its range.
+MagRecord startState();
+MagRecord longLogMag(int logLines);
+MagRecord specialMag();
+MagRecord storeEveryTimeMag();
+MagRecord extremeMag();
+
+// The records above, the long log kept to logLines lines.
+std::vector<NamedRecord> sampleRecords(int logLines);
+
+// Compares two records field by field and names every field that differs.
+::testing::AssertionResult sameRecord(const MagRecord& expected, const MagRecord& actual);
+
+// UTF-8 to GBK and back, for writing expectations readably.
+std::string gbk(const char* utf8);
+std::string utf8(const std::string& gbkText);
+
+}  // namespace kelvane::testing_files

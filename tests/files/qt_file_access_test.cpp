@@ -1,0 +1,168 @@
+#include "files/qt_file_access.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <csignal>
+#include <string>
+
+#include "files/mag_file.h"
+#include "tests/files/mag_fixtures.h"
+
+namespace kelvane {
+namespace {
+
+using testing_files::utf8;
+
+class QtFileAccessTest : public ::testing::Test {
+  protected:
+    std::string path(const char* name) const { return dir_.filePath(name).toStdString(); }
+
+    // What the folder holds, hidden files too: a leftover temporary file would show here.
+    QStringList entries() const {
+        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    static std::string contents(const std::string& filePath) {
+        QFile file(QString::fromStdString(filePath));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return "<unreadable>";
+        }
+        return file.readAll().toStdString();
+    }
+
+    static void put(const std::string& filePath, const std::string& bytes) {
+        QFile file(QString::fromStdString(filePath));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
+                  static_cast<qint64>(bytes.size()));
+    }
+
+    QTemporaryDir dir_;
+    QtFileAccess files_;
+};
+
+TEST_F(QtFileAccessTest, ASavedPlanReadsBackAndOpensAsTheSameRecord) {
+    ASSERT_TRUE(dir_.isValid());
+    const MagRecord original = testing_files::specialMag();
+    const std::string target = path("DEVA_Lv100.mag");
+    ASSERT_EQ(files_.writeAtomically(target, encodeMagFile(original)), std::nullopt);
+
+    const auto read = files_.readWhole(target, kMaxMagFileBytes);
+    ASSERT_TRUE(read.bytes.has_value()) << utf8(read.reason);
+    const DecodedMagFile decoded = decodeMagFile(*read.bytes);
+    ASSERT_TRUE(decoded.record.has_value()) << utf8(decoded.reason);
+    EXPECT_TRUE(testing_files::sameRecord(original, *decoded.record));
+    EXPECT_EQ(entries(), QStringList{"DEVA_Lv100.mag"});
+}
+
+// The proposed name is the form name, which may hold a blank; the user may type Chinese.
+TEST_F(QtFileAccessTest, PathsAreUtf8AndMayHoldBlanksAndChinese) {
+    const std::string target = path("OPA OPA_Lv120 计划.mag");
+    ASSERT_EQ(files_.writeAtomically(target, "abc"), std::nullopt);
+    EXPECT_EQ(entries(), QStringList{QString::fromUtf8("OPA OPA_Lv120 计划.mag")});
+    const auto read = files_.readWhole(target, 100);
+    ASSERT_TRUE(read.bytes.has_value());
+    EXPECT_EQ(*read.bytes, "abc");
+}
+
+TEST_F(QtFileAccessTest, AGoodWriteReplacesTheOldFileWhole) {
+    const std::string target = path("plan.mag");
+    put(target, std::string(5000, 'o'));
+    ASSERT_EQ(files_.writeAtomically(target, "new"), std::nullopt);
+    EXPECT_EQ(contents(target), "new");
+    EXPECT_EQ(entries(), QStringList{"plan.mag"});
+}
+
+TEST_F(QtFileAccessTest, SavingIntoAFolderThatDoesNotExistCreatesNothing) {
+    const auto reason = files_.writeAtomically(path("missing/deeper/plan.mag"), "bytes");
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_EQ(utf8(*reason), "文件夹不存在");
+    EXPECT_TRUE(entries().isEmpty());
+}
+
+TEST_F(QtFileAccessTest, SavingOverAFolderFailsAndLeavesIt) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("plan.mag"));
+    const auto reason = files_.writeAtomically(path("plan.mag"), "bytes");
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_FALSE(reason->empty());
+    EXPECT_EQ(entries(), QStringList{"plan.mag"});
+    EXPECT_TRUE(QDir(dir_.filePath("plan.mag")).exists());
+}
+
+// A write that fails half-way (here the process may not make files above 512 bytes, as on a full
+// disk) leaves the old file byte for byte and no temporary file behind. The limit holds for the
+// superuser too, unlike file permissions. A small plan fails when commit flushes it, a large one
+// already while it is written.
+TEST_F(QtFileAccessTest, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
+    const std::string target = path("plan.mag");
+    const std::string old = encodeMagFile(testing_files::storeEveryTimeMag());
+    put(target, old);
+    const std::string payloads[] = {
+        encodeMagFile(testing_files::longLogMag(60)),
+        encodeMagFile(testing_files::longLogMag(5000)),
+    };
+    for (const std::string& payload : payloads) {
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 512;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const auto reason = files_.writeAtomically(target, payload);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+
+        ASSERT_TRUE(reason.has_value()) << payload.size() << " bytes";
+        EXPECT_EQ(utf8(*reason), "无法写入文件");
+        EXPECT_EQ(contents(target), old) << payload.size() << " bytes";
+        EXPECT_EQ(entries(), QStringList{"plan.mag"}) << payload.size() << " bytes";
+    }
+}
+
+TEST_F(QtFileAccessTest, ReadTakesAFileOfExactlyTheLimitAndRefusesOneByteMore) {
+    const std::string target = path("plan.mag");
+    put(target, std::string(100, 'x'));
+    EXPECT_TRUE(files_.readWhole(target, 100).bytes.has_value());
+    const auto read = files_.readWhole(target, 99);
+    EXPECT_FALSE(read.bytes.has_value());
+    EXPECT_EQ(utf8(read.reason), "文件过大");
+}
+
+TEST_F(QtFileAccessTest, A65MiBFileIsRefusedAsTooLarge) {
+    const std::string target = path("huge.mag");
+    {
+        QFile file(QString::fromStdString(target));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(65 * 1024 * 1024));  // sparse: no 65 MiB written
+    }
+    const auto read = files_.readWhole(target, kMaxMagFileBytes);
+    EXPECT_FALSE(read.bytes.has_value());
+    EXPECT_EQ(utf8(read.reason), "文件过大");
+}
+
+TEST_F(QtFileAccessTest, AnEmptyFileReadsAsNoBytes) {
+    const std::string target = path("empty.mag");
+    put(target, "");
+    const auto read = files_.readWhole(target, kMaxMagFileBytes);
+    ASSERT_TRUE(read.bytes.has_value());
+    EXPECT_TRUE(read.bytes->empty());
+}
+
+TEST_F(QtFileAccessTest, MissingFilesAndFoldersAreNotRead) {
+    auto read = files_.readWhole(path("nothing.mag"), kMaxMagFileBytes);
+    EXPECT_FALSE(read.bytes.has_value());
+    EXPECT_EQ(utf8(read.reason), "文件不存在");
+
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.mag"));
+    read = files_.readWhole(path("folder.mag"), kMaxMagFileBytes);
+    EXPECT_FALSE(read.bytes.has_value());
+    EXPECT_EQ(utf8(read.reason), "无法读取文件");
+}
+
+}  // namespace
+}  // namespace kelvane
