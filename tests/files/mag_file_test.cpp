@@ -14,12 +14,12 @@
 
 #include "files/little_endian.h"
 #include "tests/files/mag_fixtures.h"
+#include "tests/support/record_compare.h"
 
 namespace kelvane {
 namespace {
 
 using testing_files::gbk;
-using testing_files::sameRecord;
 using testing_files::utf8;
 
 std::string int32Bytes(std::int32_t value) {
@@ -66,7 +66,7 @@ TEST_P(MagFileRoundTrip, GivesBackEveryFieldAndTheSameBytes) {
     const DecodedMagFile decoded = decodeMagFile(bytes);
     ASSERT_TRUE(decoded.record.has_value()) << utf8(decoded.reason);
     EXPECT_TRUE(decoded.reason.empty());
-    EXPECT_TRUE(sameRecord(original, *decoded.record));
+    EXPECT_RECORD_EQ(original, *decoded.record);
     EXPECT_EQ(encodeMagFile(*decoded.record), bytes);
 }
 
@@ -284,7 +284,7 @@ TEST(MagFileSeeds, TheFuzzerSeedsOpenAsTheirRecords) {
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
         const DecodedMagFile decoded = decodeMagFile(bytes);
         ASSERT_TRUE(decoded.record.has_value()) << seed.file << ": " << utf8(decoded.reason);
-        EXPECT_TRUE(sameRecord(seed.record, *decoded.record)) << seed.file;
+        EXPECT_TRUE(test::recordsEqual(seed.record, *decoded.record)) << seed.file;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <sstream>
 
 #include "rules/gbk.h"
 #include "rules/lists.h"
@@ -141,66 +140,6 @@ std::vector<NamedRecord> sampleRecords(int logLines) {
         {"SpecialMag", specialMag()}, {"StoreEveryTime", storeEveryTimeMag()},
         {"Extremes", extremeMag()},
     };
-}
-
-namespace {
-
-template <typename T>
-void compareValue(std::ostringstream& out, const char* name, const T& expected, const T& actual) {
-    if (expected != actual) {
-        out << "\n  " << name << ": expected " << expected << ", got " << actual;
-    }
-}
-
-void compareText(std::ostringstream& out, const char* name, const std::string& expected,
-                 const std::string& actual) {
-    if (expected == actual) {
-        return;
-    }
-    std::size_t at = 0;
-    while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) {
-        ++at;
-    }
-    out << "\n  " << name << ": " << expected.size() << " bytes expected, " << actual.size()
-        << " got, first difference at byte " << at;
-}
-
-}  // namespace
-
-::testing::AssertionResult sameRecord(const MagRecord& expected, const MagRecord& actual) {
-    std::ostringstream out;
-    compareValue(out, "classIndex", expected.classIndex, actual.classIndex);
-    compareValue(out, "idIndex", expected.idIndex, actual.idIndex);
-    compareValue(out, "formIndex", expected.formIndex, actual.formIndex);
-    compareValue(out, "feedTableIndex", expected.feedTableIndex, actual.feedTableIndex);
-    compareValue(out, "isSpecial", expected.isSpecial, actual.isSpecial);
-    compareValue(out, "evolutionPhase", expected.evolutionPhase, actual.evolutionPhase);
-    compareText(out, "centerPb", expected.centerPb, actual.centerPb);
-    compareText(out, "rightPb", expected.rightPb, actual.rightPb);
-    compareText(out, "formPb", expected.formPb, actual.formPb);
-    compareText(out, "leftPb", expected.leftPb, actual.leftPb);
-    compareValue(out, "synchro", expected.synchro, actual.synchro);
-    compareValue(out, "iq", expected.iq, actual.iq);
-    compareValue(out, "def", expected.def, actual.def);
-    compareValue(out, "pow", expected.pow, actual.pow);
-    compareValue(out, "dex", expected.dex, actual.dex);
-    compareValue(out, "mind", expected.mind, actual.mind);
-    compareValue(out, "defProgress", expected.defProgress, actual.defProgress);
-    compareValue(out, "powProgress", expected.powProgress, actual.powProgress);
-    compareValue(out, "dexProgress", expected.dexProgress, actual.dexProgress);
-    compareValue(out, "mindProgress", expected.mindProgress, actual.mindProgress);
-    compareValue(out, "level", expected.level, actual.level);
-    compareText(out, "feedLog", expected.feedLog, actual.feedLog);
-    compareValue(out, "timeUnits", expected.timeUnits, actual.timeUnits);
-    compareValue(out, "mesetaSpent", expected.mesetaSpent, actual.mesetaSpent);
-    compareValue(out, "lastFedItem", expected.lastFedItem, actual.lastFedItem);
-    compareValue(out, "storeEveryTime", expected.storeEveryTime, actual.storeEveryTime);
-    compareValue(out, "storeSurcharge", expected.storeSurcharge, actual.storeSurcharge);
-    const std::string differences = out.str();
-    if (differences.empty() && expected == actual) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "records differ:" << differences;
 }
 
 }  // namespace kelvane::testing_files

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,9 +28,6 @@ MagRecord extremeMag();
 
 // The records above, the long log kept to logLines lines.
 std::vector<NamedRecord> sampleRecords(int logLines);
-
-// Compares two records field by field and names every field that differs.
-::testing::AssertionResult sameRecord(const MagRecord& expected, const MagRecord& actual);
 
 // UTF-8 to GBK and back, for writing expectations readably.
 std::string gbk(const char* utf8);

@@ -12,6 +12,7 @@
 
 #include "files/mag_file.h"
 #include "tests/files/mag_fixtures.h"
+#include "tests/support/record_compare.h"
 
 namespace kelvane {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(QtFileAccessTest, ASavedPlanReadsBackAndOpensAsTheSameRecord) {
     ASSERT_TRUE(read.bytes.has_value()) << utf8(read.reason);
     const DecodedMagFile decoded = decodeMagFile(*read.bytes);
     ASSERT_TRUE(decoded.record.has_value()) << utf8(decoded.reason);
-    EXPECT_TRUE(testing_files::sameRecord(original, *decoded.record));
+    EXPECT_RECORD_EQ(original, *decoded.record);
     EXPECT_EQ(entries(), QStringList{"DEVA_Lv100.mag"});
 }
 
