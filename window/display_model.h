@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "rules/form_catalogue.h"
+#include "rules/mag_record.h"
 
 namespace kelvane {
 
@@ -12,7 +13,7 @@ namespace kelvane {
 // then applied to the controls by the window. Texts are GBK. A picture number of 0 means "keep the
 // picture shown before" (a PB text that matches no icon, a feeding table outside 1..8).
 struct DisplayModel {
-    std::string formName;  // 标签3 caption
+    std::string formName;      // 标签3 caption
     bool formNameRed = false;  // 标签3 text colour: red while the form is special
 
     std::string centerPb;  // 标签49
@@ -24,13 +25,13 @@ struct DisplayModel {
 
     TriggerFields triggers;  // 标签57, 标签56, 标签55, 标签54, 标签65
 
-    std::int32_t level = 0;    // 标签7
-    std::int32_t synchro = 0;  // 标签8
-    std::int32_t iq = 0;       // 标签9
-    std::int32_t def = 0;      // 标签14
-    std::int32_t pow = 0;      // 标签15
-    std::int32_t dex = 0;      // 标签16
-    std::int32_t mind = 0;     // 标签17
+    std::int32_t level = 0;         // 标签7
+    std::int32_t synchro = 0;       // 标签8
+    std::int32_t iq = 0;            // 标签9
+    std::int32_t def = 0;           // 标签14
+    std::int32_t pow = 0;           // 标签15
+    std::int32_t dex = 0;           // 标签16
+    std::int32_t mind = 0;          // 标签17
     std::int32_t defProgress = 0;   // 标签18 and 进度条1
     std::int32_t powProgress = 0;   // 标签19 and 进度条2
     std::int32_t dexProgress = 0;   // 标签20 and 进度条3
@@ -43,8 +44,8 @@ struct DisplayModel {
     bool undoEnabled = false;   // 按钮14
     std::string undoCounter;    // 标签34, "N/100"
 
-    // 编辑框12 shows feedLog followed by logSummary (CR LF, 24 hyphens, CR LF, the time line, CR LF,
-    // the meseta line). feedLog views the record's log and stays valid until the planner next
+    // 编辑框12 shows feedLog followed by logSummary (CR LF, 24 hyphens, CR LF, the time line, CR
+    // LF, the meseta line). feedLog views the record's log and stays valid until the planner next
     // changes; within one logEpoch the log only ever grows at its end, so a view can append the new
     // tail instead of rewriting the whole text. Undo, Reset and Open start a new epoch.
     std::string_view feedLog;
@@ -59,5 +60,26 @@ struct DisplayModel {
     // The whole content of 编辑框12.
     std::string logBoxText() const;
 };
+
+// The time summary of a plan. timeUnits counts units of 70 seconds; the seconds are formed in 64
+// bits and held at the ends of the 32-bit range, then split by floor division.
+struct TimeFigures {
+    std::int32_t totalSeconds = 0;
+    std::int32_t totalMinutes = 0;
+    std::int32_t totalHours = 0;
+    std::int32_t minutesShown = 0;  // totalMinutes - 60 * totalHours
+    std::int32_t secondsShown = 0;  // totalSeconds - 60 * totalMinutes
+};
+TimeFigures timeFigures(std::int32_t timeUnits);
+
+// CR LF, 24 hyphens, CR LF, "H 小时 M 分 S 秒", CR LF, "N 美塞塔" (GBK): what the log box shows
+// after the log.
+std::string logSummaryText(const TimeFigures& time, std::int32_t mesetaSpent);
+
+// The display model of a planner state: the record, the edited flag, the undo count, the log's
+// epoch and the rules page shown before. Pure; feedLog views mag.feedLog.
+DisplayModel computeDisplayModel(const MagRecord& mag, std::int32_t editedSinceLoad,
+                                 std::int32_t undoCount, std::uint64_t logEpoch,
+                                 const std::string& previousRulesPage);
 
 }  // namespace kelvane

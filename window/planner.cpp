@@ -1,1 +1,296 @@
-// Being written.
+#include "window/planner.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "files/mag_file.h"
+#include "rules/feeding.h"
+#include "rules/form_catalogue.h"
+#include "rules/gbk.h"
+#include "rules/lists.h"
+#include "rules/mag_cells.h"
+#include "rules/saturating.h"
+#include "window/count_text.h"
+
+namespace kelvane {
+namespace {
+
+constexpr std::string_view kVersionText = "4.6";
+constexpr std::string_view kTitlePrefix = "Kelvane Mag Ver ";
+constexpr std::int32_t kStoreTimeUnits = 2;
+constexpr std::int32_t kStoreEveryTimeSurcharge = 2;
+constexpr double kMaxCount = 100.0;
+constexpr double kMinCount = 1.0;
+
+struct PlannerTexts {
+    std::string storeLine;      // "-> 存仓"
+    std::string storeEveryOn;   // "-> 每回存仓(On)"
+    std::string storeEveryOff;  // "-> 每回存仓(Off)"
+    std::string aboutTitle;     // "关于"
+    std::string saveFailed;     // the first line of a failed save's message
+    std::string openFailed;     // the first line of a refused Open's message
+    std::string credit;
+};
+
+const PlannerTexts& texts() {
+    static const PlannerTexts built{
+        utf8ToGbk("-> 存仓"), utf8ToGbk("-> 每回存仓(On)"), utf8ToGbk("-> 每回存仓(Off)"),
+        utf8ToGbk("关于"),    utf8ToGbk("方案未保存　　"),  utf8ToGbk("无法打开文件　　"),
+        "Kelvane Mag Team",
+    };
+    return built;
+}
+
+// A message box text: the first line, and the reason after an empty line when there is one.
+std::string messageWithReason(const std::string& firstLine, const std::string& reason) {
+    if (reason.empty()) {
+        return firstLine;
+    }
+    return firstLine + "\r\n\r\n" + reason;
+}
+
+// The largest even number not above value (99 -> 98, 1 -> 0).
+std::int32_t evenFloor(std::int32_t value) {
+    return value - (value & 1);
+}
+
+}  // namespace
+
+const std::string& creditLine() {
+    return texts().credit;
+}
+
+Planner::Planner(PlannerUi& ui, FileAccess& files) : ui_(ui), files_(files) {}
+
+void Planner::onMainWindowCreated() {
+    versionText_ = std::string(kVersionText);
+    // The start state covers the fields up to the log; the totals, the last item and the store
+    // settings are not written here: they are 0 from the planner's creation.
+    MagRecord start = startRecord();
+    start.timeUnits = mag_.timeUnits;
+    start.mesetaSpent = mag_.mesetaSpent;
+    start.lastFedItem = mag_.lastFedItem;
+    start.storeEveryTime = mag_.storeEveryTime;
+    start.storeSurcharge = mag_.storeSurcharge;
+    mag_ = std::move(start);
+    ++logEpoch_;
+    refreshDisplay();
+}
+
+std::string Planner::windowTitle() const {
+    return std::string(kTitlePrefix) + versionText_;
+}
+
+void Planner::onFeedClicked(int item, std::string_view countText) {
+    const FeedItemInfo* info = findFeedItem(item);
+    if (info == nullptr) {
+        return;  // only the eleven feed buttons call this
+    }
+    editedSinceLoad_ = 1;
+    pushUndoSnapshot();
+    mag_.lastFedItem = item;
+    feedCount_ = truncateCount(countTextValue(countText));
+    appendLogLine(mag_, info->logText + std::to_string(feedCount_));
+    mag_.mesetaSpent =
+        saturatingAdd(mag_.mesetaSpent, static_cast<std::int64_t>(feedCount_) * info->price);
+    mag_.timeUnits =
+        saturatingAdd(mag_.timeUnits, static_cast<std::int64_t>(feedCount_) *
+                                          (1 + static_cast<std::int64_t>(mag_.storeSurcharge)));
+    applyFeedings(mag_, feedCount_, formBeforeStage4_, [this] { refreshDisplay(); });
+}
+
+std::optional<std::string> Planner::onCountChanged(std::string_view content) {
+    // Pure, so the nested run that the correction's own write raises finds "100" or "1" in range
+    // and asks for nothing.
+    const double value = countTextValue(content);
+    if (value > kMaxCount) {
+        return std::string("100");
+    }
+    if (value < kMinCount) {
+        return std::string("1");
+    }
+    return std::nullopt;
+}
+
+void Planner::onClassSelected(int selection) {
+    editedSinceLoad_ = 1;
+    pushUndoSnapshot();
+    mag_.classIndex = selection + 1;
+    appendClassIdLine();
+    refreshDisplay();
+}
+
+void Planner::onIdSelected(int selection) {
+    editedSinceLoad_ = 1;
+    pushUndoSnapshot();
+    mag_.idIndex = selection + 1;
+    appendClassIdLine();
+    refreshDisplay();
+}
+
+void Planner::appendClassIdLine() {
+    // Class first, ID in parentheses, whichever changed. Both come from the lists, so the line is
+    // never empty for a record the planner holds.
+    const std::string line = classIdLogLine(mag_.classIndex, mag_.idIndex);
+    if (!line.empty()) {
+        appendLogLine(mag_, line);
+    }
+}
+
+void Planner::onCellSelected(int selection) {
+    selectedCell_ = selection;
+}
+
+void Planner::onStoreEveryTimeClicked(bool checked) {
+    editedSinceLoad_ = 1;
+    pushUndoSnapshot();
+    if (checked) {
+        mag_.storeEveryTime = true;
+        appendLogLine(mag_, texts().storeEveryOn);
+        mag_.storeSurcharge = kStoreEveryTimeSurcharge;
+    } else {
+        mag_.storeEveryTime = false;
+        appendLogLine(mag_, texts().storeEveryOff);
+        mag_.storeSurcharge = 0;
+    }
+    refreshDisplay();
+}
+
+void Planner::onStoreClicked() {
+    editedSinceLoad_ = 1;
+    pushUndoSnapshot();
+    mag_.defProgress = evenFloor(mag_.defProgress);
+    mag_.powProgress = evenFloor(mag_.powProgress);
+    mag_.dexProgress = evenFloor(mag_.dexProgress);
+    mag_.mindProgress = evenFloor(mag_.mindProgress);
+    appendLogLine(mag_, texts().storeLine);
+    mag_.lastFedItem = 0;
+    mag_.timeUnits = saturatingAdd(mag_.timeUnits, kStoreTimeUnits);
+    refreshDisplay();
+}
+
+void Planner::useMagCell() {
+    // The flag and the snapshot come first on every click, also for the prompt and a refusal.
+    editedSinceLoad_ = 1;
+    pushUndoSnapshot();
+    const CellUse use = applyMagCell(mag_, selectedCell_);
+    if (!use.message.empty()) {
+        ui_.showMessage(use.message, std::string());
+    }
+    refreshDisplay();
+}
+
+void Planner::pushUndoSnapshot() {
+    undoTop_ = undoTop_ + 1;
+    if (undoTop_ > kUndoSlots) {
+        undoTop_ = 1;
+    }
+    undoCount_ = undoCount_ + 1;
+    if (undoCount_ > kUndoSlots) {
+        undoCount_ = kUndoSlots;
+    }
+    undoHistory_[static_cast<std::size_t>(undoTop_ - 1)] = mag_;
+}
+
+void Planner::onUndoClicked() {
+    // The undo button is disabled while there is nothing to undo, and a disabled button runs no
+    // handler; the planner keeps the same rule for callers that are not a button.
+    if (editedSinceLoad_ == 0 || undoCount_ == 0) {
+        return;
+    }
+    restoreUndoSnapshot();
+}
+
+void Planner::restoreUndoSnapshot() {
+    if (undoTop_ < 1 || undoTop_ > kUndoSlots) {
+        return;  // no snapshot was ever pushed: there is no slot to read
+    }
+    mag_ = undoHistory_[static_cast<std::size_t>(undoTop_ - 1)];
+    ++logEpoch_;
+    ui_.showChoices(mag_.classIndex, mag_.idIndex, mag_.storeEveryTime);
+    undoTop_ = undoTop_ - 1;
+    if (undoTop_ < 1) {
+        undoTop_ = kUndoSlots;
+    }
+    undoCount_ = undoCount_ - 1;
+    if (undoCount_ < 1) {
+        undoCount_ = 0;
+    }
+    refreshDisplay();
+}
+
+void Planner::onResetMenu() {
+    // No question, no snapshot: the plan starts anew and the history is emptied.
+    ui_.showChoices(1, 1, false);
+    ui_.resetInputs();
+    mag_ = startRecord();
+    ++logEpoch_;
+    selectedCell_ = 0;
+    editedSinceLoad_ = 0;
+    undoCount_ = 0;
+    undoTop_ = 0;
+    refreshDisplay();
+}
+
+void Planner::onSaveMenu() {
+    const FormEntry* form = findForm(mag_.formIndex);
+    const std::string proposed =
+        (form != nullptr ? form->name : std::string()) + "_Lv" + std::to_string(mag_.level);
+    const std::optional<std::string> chosen = ui_.askSaveFileName(proposed);
+    if (!chosen.has_value()) {
+        return;  // cancelled: nothing changes, the file name included
+    }
+    currentFileName_ = *chosen;
+    // A failed save leaves the old file as it was; it is said so, never passed over as a success.
+    if (const std::optional<std::string> failure =
+            files_.writeAtomically(currentFileName_, encodeMagFile(mag_))) {
+        ui_.showMessage(messageWithReason(texts().saveFailed, *failure), std::string());
+    }
+}
+
+void Planner::onOpenMenu() {
+    currentFileName_ = ui_.askOpenFileName().value_or(std::string());
+    if (!currentFileName_.empty()) {
+        // Only a file that passes every check replaces the record; any other leaves it as it was.
+        FileAccess::ReadResult read = files_.readWhole(currentFileName_, kMaxMagFileBytes);
+        if (!read.bytes.has_value()) {
+            ui_.showMessage(messageWithReason(texts().openFailed, read.reason), std::string());
+        } else {
+            DecodedMagFile decoded = decodeMagFile(*read.bytes);
+            if (decoded.record.has_value()) {
+                mag_ = std::move(*decoded.record);
+                ++logEpoch_;
+            } else {
+                ui_.showMessage(messageWithReason(texts().openFailed, decoded.reason),
+                                std::string());
+            }
+        }
+    }
+    // Also after a cancel or a refused file: the choices re-shown, the history emptied.
+    ui_.showChoices(mag_.classIndex, mag_.idIndex, mag_.storeEveryTime);
+    editedSinceLoad_ = 0;
+    undoCount_ = 0;
+    undoTop_ = 0;
+    refreshDisplay();
+}
+
+void Planner::onAboutMenu() {
+    ui_.showMessage(aboutText(), texts().aboutTitle);
+}
+
+std::string Planner::aboutText() const {
+    return std::string(kTitlePrefix) + versionText_ + "    \r\n\r\n" + creditLine();
+}
+
+void Planner::refreshDisplay() {
+    const DisplayModel model = displayModel();
+    rulesPage_ = model.rulesPage;
+    ui_.applyDisplay(model);
+}
+
+DisplayModel Planner::displayModel() const {
+    return computeDisplayModel(mag_, editedSinceLoad_, undoCount_, logEpoch_, rulesPage_);
+}
+
+}  // namespace kelvane

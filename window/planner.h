@@ -19,11 +19,13 @@ inline constexpr int kUndoSlots = 100;
 // every handler of the main window. It knows nothing of Qt; it talks to its window through
 // PlannerUi and to the disk through FileAccess.
 class Planner {
-public:
+  public:
     Planner(PlannerUi& ui, FileAccess& files);
 
     // Start-up: version text, start state, first refresh.
     void onMainWindowCreated();
+    // "Kelvane Mag Ver " + versionText, the title the window shows once it has been created.
+    std::string windowTitle() const;
 
     // Item panel. item is 1..11; countText is the content of the row's count box.
     void onFeedClicked(int item, std::string_view countText);
@@ -65,7 +67,9 @@ public:
     const std::string& currentFileName() const { return currentFileName_; }
     const std::string& rulesPage() const { return rulesPage_; }
 
-private:
+  private:
+    void appendClassIdLine();
+
     PlannerUi& ui_;
     FileAccess& files_;
     MagRecord mag_;
@@ -77,7 +81,7 @@ private:
     std::int32_t formBeforeStage4_ = 0;
     std::string versionText_;
     std::string currentFileName_;
-    std::string rulesPage_;     // what 编辑框13 shows; a rebuild may keep it
+    std::string rulesPage_;       // what 编辑框13 shows; a rebuild may keep it
     std::uint64_t logEpoch_ = 0;  // bumped whenever the log is replaced as a whole
     std::array<MagRecord, kUndoSlots> undoHistory_{};
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace kelvane {
+
+// The value of a count box's content: a decimal number with an optional sign and fraction, after
+// optional leading blanks. A content that begins with a number and goes on with anything else
+// ("12x", "1e2") gives that leading number; an empty or non-numeric content gives 0.
+double countTextValue(std::string_view text);
+
+// A count truncated toward zero into 32 bits; values past the range stay at its ends.
+std::int32_t truncateCount(double value);
+
+}  // namespace kelvane
