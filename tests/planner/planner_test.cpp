@@ -11,6 +11,7 @@
 #include "rules/gbk.h"
 #include "rules/mag_record.h"
 #include "tests/planner/planner_fakes.h"
+#include "tests/support/record_compare.h"
 
 namespace kelvane {
 namespace {
@@ -32,7 +33,7 @@ class PlannerTest : public ::testing::Test {
         files.files["loaded.mag"] = encodeMagFile(mag);
         ui.openAnswers.push_back("loaded.mag");
         planner.onOpenMenu();
-        ASSERT_EQ(planner.record(), mag) << "the record was refused";
+        ASSERT_RECORD_EQ(mag, planner.record()) << "the record was refused";
     }
 
     // A record of level 5 + grown stats that the planner could hold.
@@ -53,7 +54,7 @@ class PlannerTest : public ::testing::Test {
 };
 
 TEST_F(PlannerTest, StartUpShowsTheStartState) {
-    EXPECT_EQ(planner.record(), startRecord());
+    EXPECT_RECORD_EQ(startRecord(), planner.record());
     EXPECT_EQ(planner.versionText(), "4.6");
     EXPECT_EQ(planner.windowTitle(), "Kelvane Mag Ver 4.6");
     EXPECT_EQ(planner.editedSinceLoad(), 0);
@@ -244,7 +245,7 @@ TEST_F(PlannerTest, CellChoiceIsNoChangeOfTheMag) {
     EXPECT_EQ(planner.editedSinceLoad(), 0);
     EXPECT_EQ(planner.undoCount(), 0);
     EXPECT_EQ(ui.refreshCount, 1);
-    EXPECT_EQ(planner.record(), startRecord());
+    EXPECT_RECORD_EQ(startRecord(), planner.record());
 }
 
 TEST_F(PlannerTest, StoreEveryTimeOnAndOffAreTwoStepsThatKeepTheProgress) {
@@ -266,7 +267,7 @@ TEST_F(PlannerTest, StoreEveryTimeOnAndOffAreTwoStepsThatKeepTheProgress) {
     EXPECT_TRUE(planner.record().storeEveryTime);
     EXPECT_TRUE(ui.choices.back().storeEveryTime);
     planner.onUndoClicked();
-    EXPECT_EQ(planner.record(), fed);
+    EXPECT_RECORD_EQ(fed, planner.record());
     EXPECT_FALSE(ui.choices.back().storeEveryTime);
 }
 
@@ -294,7 +295,7 @@ TEST_F(PlannerTest, StoreRoundsEveryProgressDownToEven) {
     EXPECT_FALSE(ui.lastModel.storeEnabled);
 
     planner.onUndoClicked();
-    EXPECT_EQ(planner.record(), mag);
+    EXPECT_RECORD_EQ(mag, planner.record());
     EXPECT_TRUE(ui.lastModel.storeEnabled);
 }
 
@@ -344,7 +345,7 @@ TEST_F(PlannerTest, UndoRingKeepsTheHundredNewestOf101Changes) {
     for (int k = 1; k <= 100; ++k) {
         SCOPED_TRACE(k);
         planner.onUndoClicked();
-        EXPECT_EQ(planner.record(), before[static_cast<std::size_t>(101 - k)]);
+        EXPECT_RECORD_EQ(before[static_cast<std::size_t>(101 - k)], planner.record());
         EXPECT_EQ(planner.undoCount(), 100 - k);
         EXPECT_EQ(planner.undoTop(), 101 - k);  // slot 1 first, then 100, 99, ...
     }
@@ -356,7 +357,7 @@ TEST_F(PlannerTest, UndoRingKeepsTheHundredNewestOf101Changes) {
     const int refreshes = ui.refreshCount;
     planner.onUndoClicked();  // a disabled button runs nothing
     EXPECT_EQ(ui.refreshCount, refreshes);
-    EXPECT_EQ(planner.record(), before[1]);
+    EXPECT_RECORD_EQ(before[1], planner.record());
 }
 
 TEST_F(PlannerTest, NewChangeAfterUndosMakesTheUndoneStepsUnreachable) {
@@ -374,9 +375,9 @@ TEST_F(PlannerTest, NewChangeAfterUndosMakesTheUndoneStepsUnreachable) {
     EXPECT_EQ(planner.undoCount(), 2);
     EXPECT_EQ(planner.undoTop(), 2);
     planner.onUndoClicked();
-    EXPECT_EQ(planner.record(), beforeNewChange);
+    EXPECT_RECORD_EQ(beforeNewChange, planner.record());
     planner.onUndoClicked();
-    EXPECT_EQ(planner.record(), before[0]);
+    EXPECT_RECORD_EQ(before[0], planner.record());
     EXPECT_EQ(planner.undoCount(), 0);
     EXPECT_EQ(planner.undoTop(), 100);
 }
@@ -384,7 +385,7 @@ TEST_F(PlannerTest, NewChangeAfterUndosMakesTheUndoneStepsUnreachable) {
 TEST_F(PlannerTest, OneUndoAfterOneChangeLeavesTheTopAtTheLastSlot) {
     planner.onFeedClicked(1, "1");
     planner.onUndoClicked();
-    EXPECT_EQ(planner.record(), startRecord());
+    EXPECT_RECORD_EQ(startRecord(), planner.record());
     EXPECT_EQ(planner.undoCount(), 0);
     EXPECT_EQ(planner.undoTop(), 100);  // 1 - 1 is below 1, so the top wraps to the last slot
     EXPECT_EQ(planner.editedSinceLoad(), 1);
@@ -397,7 +398,7 @@ TEST_F(PlannerTest, UndoWithoutAnySnapshotDoesNothing) {
     EXPECT_EQ(planner.undoTop(), 0);
     EXPECT_EQ(ui.refreshCount, 1);
     EXPECT_TRUE(ui.choices.empty());
-    EXPECT_EQ(planner.record(), startRecord());
+    EXPECT_RECORD_EQ(startRecord(), planner.record());
 }
 
 TEST_F(PlannerTest, ResetGivesBackTheStartState) {
@@ -412,7 +413,7 @@ TEST_F(PlannerTest, ResetGivesBackTheStartState) {
     const std::uint64_t epoch = ui.lastModel.logEpoch;
 
     planner.onResetMenu();
-    EXPECT_EQ(planner.record(), startRecord());
+    EXPECT_RECORD_EQ(startRecord(), planner.record());
     EXPECT_EQ(planner.editedSinceLoad(), 0);
     EXPECT_EQ(planner.undoCount(), 0);
     EXPECT_EQ(planner.undoTop(), 0);
@@ -471,10 +472,10 @@ TEST_F(PlannerTest, MagCellUseIsOneUndoStepWhateverItsOutcome) {
         }
         EXPECT_EQ(planner.record().formIndex, c.formIndex);
         if (c.formIndex == 1) {
-            EXPECT_EQ(planner.record(), startRecord());
+            EXPECT_RECORD_EQ(startRecord(), planner.record());
         }
         planner.onUndoClicked();
-        EXPECT_EQ(planner.record(), startRecord());
+        EXPECT_RECORD_EQ(startRecord(), planner.record());
         EXPECT_EQ(planner.selectedCell(), c.cell);  // not part of the record
     }
 }
@@ -536,7 +537,7 @@ TEST_F(PlannerTest, RefusedOrUnreadableFileLeavesTheRecordAndStillClearsTheHisto
         ui.openAnswers.push_back(name);
         planner.onOpenMenu();
 
-        EXPECT_EQ(planner.record(), kept);
+        EXPECT_RECORD_EQ(kept, planner.record());
         ASSERT_EQ(ui.messages.size(), 1u);
         const std::string prefix = gbk("无法打开文件　　\r\n\r\n");
         EXPECT_EQ(ui.messages[0].text.substr(0, prefix.size()), prefix);
@@ -558,7 +559,7 @@ TEST_F(PlannerTest, CancelledOpenKeepsTheRecordAndClearsTheHistory) {
     planner.onSaveMenu();
     const MagRecord kept = planner.record();
     planner.onOpenMenu();  // no answer queued: cancelled
-    EXPECT_EQ(planner.record(), kept);
+    EXPECT_RECORD_EQ(kept, planner.record());
     EXPECT_EQ(planner.currentFileName(), "");
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(planner.editedSinceLoad(), 0);
@@ -580,7 +581,7 @@ TEST_F(PlannerTest, SaveProposesFormAndLevelAndWritesTheWholeRecord) {
     planner.onSaveMenu();
     EXPECT_EQ(planner.currentFileName(), "plan.mag");
     EXPECT_EQ(files.files["plan.mag"], encodeMagFile(startRecord()));
-    EXPECT_EQ(planner.record(), startRecord());
+    EXPECT_RECORD_EQ(startRecord(), planner.record());
     EXPECT_EQ(planner.editedSinceLoad(), 0);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ui.refreshCount, refreshes);
@@ -605,7 +606,7 @@ TEST_F(PlannerTest, FailedSaveSaysThePlanWasNotSaved) {
     EXPECT_EQ(ui.messages[0].text, gbk("方案未保存　　\r\n\r\n文件夹不存在"));
     EXPECT_EQ(ui.messages[0].title, "");
     EXPECT_TRUE(files.files.empty());
-    EXPECT_EQ(planner.record(), kept);
+    EXPECT_RECORD_EQ(kept, planner.record());
     EXPECT_EQ(planner.undoCount(), 1);
 }
 
@@ -617,7 +618,7 @@ TEST_F(PlannerTest, AboutBoxShowsVersionAndCredit) {
     EXPECT_EQ(ui.messages[0].text, planner.aboutText());
     EXPECT_EQ(ui.messages[0].title, gbk("关于"));
     EXPECT_EQ(ui.refreshCount, 1);
-    EXPECT_EQ(planner.record(), startRecord());
+    EXPECT_RECORD_EQ(startRecord(), planner.record());
 }
 
 TEST_F(PlannerTest, LogEpochChangesOnlyWhenTheLogIsReplacedAsAWhole) {
