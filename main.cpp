@@ -1,0 +1,18 @@
+#include <QApplication>
+
+#include "files/qt_file_access.h"
+#include "window/qt/dialogs.h"
+#include "window/qt/fonts.h"
+#include "window/qt/main_window.h"
+
+// Starts the planner: one window over one mag. The program ends with exit code 0 when the window
+// is closed, by its menu or its frame; nothing is asked and nothing is saved.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    kelvane::installFontSubstitutions();
+    kelvane::QtFileAccess files;
+    kelvane::QtDialogs dialogs;
+    kelvane::MainWindow window(files, dialogs);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace kelvane {
+
+enum class FileDialogMode { Open, Save };
+
+// Every modal dialog of the window goes through here. The program installs QtDialogs; tests and the
+// scenario runner install a fake that records the text and answers, so nothing ever blocks on a
+// real dialog.
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+
+    // A message box with the information icon and an OK button; an empty title shows none.
+    // Returns when the box is closed.
+    virtual void showMessage(QWidget* parent, const QString& text, const QString& title) = 0;
+
+    // The ".mag" file dialog. Save proposes proposedName; Open starts with an empty name. Returns
+    // the chosen path, or nothing when the user cancels.
+    virtual std::optional<QString> getFileName(QWidget* parent, FileDialogMode mode,
+                                               const QString& proposedName) = 0;
+};
+
+// The real dialogs: QMessageBox and QFileDialog (filter "*.mag", default suffix "mag"; Save asks
+// before replacing a file, Open accepts only a file that exists).
+class QtDialogs final : public Dialogs {
+  public:
+    void showMessage(QWidget* parent, const QString& text, const QString& title) override;
+    std::optional<QString> getFileName(QWidget* parent, FileDialogMode mode,
+                                       const QString& proposedName) override;
+};
+
+}  // namespace kelvane

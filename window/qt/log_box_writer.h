@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QPlainTextEdit;
+
+namespace kelvane {
+
+// Keeps the feeding-log box showing exactly the log followed by its summary, with the caret at the
+// end, while rewriting only what changed: the box is cut at the start of the first line that
+// differs from what it shows and refilled from there. Within one log epoch the log only grows at
+// its end, so a refresh after one feeding rewrites the last log line and the summary, however long
+// the log is.
+class LogBoxWriter {
+  public:
+    explicit LogBoxWriter(QPlainTextEdit& box);
+
+    // feedLog and summary are GBK; summary follows the log directly (it starts with its own CR LF).
+    void show(std::string_view feedLog, std::string_view summary, std::uint64_t epoch);
+
+  private:
+    // A place in the shown log right after an LF, where the box can be cut and refilled: an LF is
+    // never part of a GBK double-byte character and always ends a block of the box.
+    struct Cut {
+        std::size_t byteOffset;
+        int block;  // number of the box's block that starts there
+    };
+
+    std::size_t commonPrefix(std::string_view feedLog, std::uint64_t epoch) const;
+    void recordCuts(std::size_t from, int block);
+
+    QPlainTextEdit& box_;
+    bool shownAny_ = false;
+    std::uint64_t shownEpoch_ = 0;
+    std::string shownLog_;
+    std::string shownSummary_;
+    std::vector<Cut> cuts_;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,392 @@
+#include "window/qt/main_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QUrl>
+#include <QWidget>
+#include <algorithm>
+#include <span>
+#include <stdexcept>
+
+#include "rules/lists.h"
+#include "rules/mag_cells.h"
+#include "window/qt/count_box.h"
+#include "window/qt/dialogs.h"
+#include "window/qt/display_applier.h"
+#include "window/qt/gbk_text.h"
+#include "window/qt/picture_box.h"
+#include "window/qt/tab_control.h"
+#include "window/qt/toolkit.h"
+
+namespace kelvane {
+namespace {
+
+const char* const kDesignCaption = "Kelvane MAG";
+const char* const kTitlePrefix = "Kelvane Mag Ver ";
+const char* const kReadmeName = "README.md";  // installed beside the program
+
+Qt::Alignment qtAlignment(Alignment alignment) {
+    switch (alignment) {
+        case Alignment::Centre:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        case Alignment::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case Alignment::Left:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void setTextColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, colour);
+    widget.setPalette(palette);
+}
+
+// The design's widths were measured with half-width Latin letters; the mapped fonts draw them
+// wider. A fixed caption that would not fit its label is drawn condensed just enough to fit.
+void fitToWidth(QWidget& label, const QString& text, int width) {
+    QFont font = label.font();
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    if (needed > width && needed > 0) {
+        font.setStretch(std::max<int>(QFont::UltraCondensed, width * QFont::Unstretched / needed));
+        label.setFont(font);
+    }
+}
+
+QLabel* createLabel(const ControlDesign& design, QWidget* container) {
+    auto* label = new QLabel(container);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(design.text);
+    label->setAlignment(qtAlignment(design.alignment));
+    label->setWordWrap(false);
+    setTextColour(*label, QPalette::WindowText, Qt::black);
+    return label;
+}
+
+QPlainTextEdit* createPageBox(QWidget* container) {
+    auto* box = new QPlainTextEdit(container);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    box->setPalette(palette);
+    return box;
+}
+
+QLabel* createHyperlink(QWidget* container) {
+    // The link opens the README that is installed beside the program.
+    const QString readme = QDir(QCoreApplication::applicationDirPath())
+                               .absoluteFilePath(QString::fromUtf8(kReadmeName));
+    const QString url = QUrl::fromLocalFile(readme).toString(QUrl::FullyEncoded);
+    auto* link = new QLabel(container);
+    link->setTextFormat(Qt::RichText);
+    link->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                      .arg(url.toHtmlEscaped(), QString::fromUtf8(kReadmeName)));
+    link->setOpenExternalLinks(true);
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    link->setFocusPolicy(Qt::NoFocus);
+    link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return link;
+}
+
+}  // namespace
+
+template <typename Control>
+Control& MainWindow::control(const QString& name) const {
+    auto* found = findChild<Control*>(name);
+    if (found == nullptr) {
+        throw std::logic_error("the window design has no control " + name.toStdString());
+    }
+    return *found;
+}
+
+MainWindow::MainWindow(FileAccess& files, Dialogs& dialogs)
+    : QMainWindow(nullptr), dialogs_(dialogs), planner_(*this, files) {
+    // A fixed frame with a minimise button and no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromUtf8(kDesignCaption));
+    buildMenus();
+    buildControls();
+    fillLists();
+    setFocusOrder();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(kWindowLeft, kWindowTop);
+
+    applier_ = std::make_unique<DisplayApplier>(DisplayControls{
+        &control<QLabel>("标签3"),
+        &control<QLabel>("标签49"),
+        &control<QLabel>("标签48"),
+        &control<QLabel>("标签47"),
+        &control<PictureBox>("图片框4"),
+        &control<PictureBox>("图片框5"),
+        &control<PictureBox>("图片框3"),
+        {&control<QLabel>("标签57"), &control<QLabel>("标签56"), &control<QLabel>("标签55"),
+         &control<QLabel>("标签54"), &control<QLabel>("标签65")},
+        &control<QLabel>("标签7"),
+        &control<QLabel>("标签8"),
+        &control<QLabel>("标签9"),
+        {&control<QLabel>("标签14"), &control<QLabel>("标签15"), &control<QLabel>("标签16"),
+         &control<QLabel>("标签17")},
+        {&control<QLabel>("标签18"), &control<QLabel>("标签19"), &control<QLabel>("标签20"),
+         &control<QLabel>("标签21")},
+        {&control<QProgressBar>("进度条1"), &control<QProgressBar>("进度条2"),
+         &control<QProgressBar>("进度条3"), &control<QProgressBar>("进度条4")},
+        &control<PictureBox>("图片框1"),
+        &control<PictureBox>("图片框2"),
+        &control<QPushButton>("按钮13"),
+        &control<QPushButton>("按钮14"),
+        &control<QLabel>("标签34"),
+        &control<QPlainTextEdit>("编辑框12"),
+        &control<QPlainTextEdit>("编辑框13"),
+    });
+    bindEvents();
+
+    // The window and its controls exist: the creation handler sets the start state and runs the
+    // first refresh before the user can act.
+    planner_.onMainWindowCreated();
+    setWindowTitle(QString::fromUtf8(kTitlePrefix) + fromGbk(planner_.versionText()));
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenus() {
+    for (const MenuDesign& menuDesign : kelvane::menuDesign()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuDesign.title));
+        for (const MenuItemDesign& item : menuDesign.items) {
+            if (item.command == MenuCommand::None) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromUtf8(item.text));
+            action->setObjectName(QString::fromUtf8(item.name));
+            const MenuCommand command = item.command;
+            connect(action, &QAction::triggered, this,
+                    [this, command] { runMenuCommand(command); });
+        }
+    }
+}
+
+void MainWindow::buildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("clientArea"));
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+    for (const ControlDesign& design : windowDesign()) {
+        QWidget* container =
+            design.container.isEmpty() ? client : &control<QWidget>(design.container);
+        QWidget* widget = createControl(design, container);
+        widget->setObjectName(design.name);
+        widget->setFont(designFont(design.font));
+        if (design.kind == ControlKind::Label) {
+            fitToWidth(*widget, design.text, design.rect.width());
+        }
+        if (design.kind != ControlKind::PageBox) {
+            widget->setGeometry(design.rect);
+        }
+    }
+}
+
+QWidget* MainWindow::createControl(const ControlDesign& design, QWidget* container) {
+    switch (design.kind) {
+        case ControlKind::GroupBox:
+            return new QGroupBox(container);
+        case ControlKind::Label:
+            return createLabel(design, container);
+        case ControlKind::ComboBox: {
+            auto* list = new QComboBox(container);
+            list->setEditable(false);
+            return list;
+        }
+        case ControlKind::CountBox: {
+            auto* box = new CountBox(container);
+            box->setText(design.text);
+            auto* spinner = new CountSpinner(*box, container);
+            spinner->setObjectName(spinnerNameOf(design.name));
+            spinner->setGeometry(design.rect.right() + 1, design.rect.top(), kSpinnerWidth,
+                                 design.rect.height());
+            return box;
+        }
+        case ControlKind::Button:
+            return new QPushButton(design.text, container);
+        case ControlKind::CheckBox:
+            return new QCheckBox(design.text, container);
+        case ControlKind::FormPicture:
+            return new PictureBox(PictureBox::Look::FramedCentred, container);
+        case ControlKind::PbIcon:
+            return new PictureBox(PictureBox::Look::FramedScaled, container);
+        case ControlKind::TablePicture:
+            return new PictureBox(PictureBox::Look::PlainCentred, container);
+        case ControlKind::ProgressBar: {
+            auto* bar = new QProgressBar(container);
+            bar->setRange(0, 100);
+            bar->setValue(0);
+            bar->setTextVisible(false);
+            return bar;
+        }
+        case ControlKind::TabControl:
+            return new TabControl(container);
+        case ControlKind::PageBox: {
+            auto& tabs = dynamic_cast<TabControl&>(*container);
+            QPlainTextEdit* box = createPageBox(container);
+            tabs.addPageBox(box, design.text, design.rect);
+            return box;
+        }
+        case ControlKind::Hyperlink:
+            return createHyperlink(container);
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+void MainWindow::fillLists() {
+    auto fill = [](QComboBox& list, auto&& texts) {
+        for (const std::string& text : texts) {
+            list.addItem(fromGbk(text));
+        }
+        list.setCurrentIndex(0);
+    };
+    fill(control<QComboBox>("组合框1"), classNames());
+    fill(control<QComboBox>("组合框2"), idNames());
+    QComboBox& cells = control<QComboBox>("组合框3");
+    cells.addItem(fromGbk(magCellPrompt()));
+    for (int cell = 1; cell <= kMagCellCount; ++cell) {
+        cells.addItem(fromGbk(*magCellName(cell)));
+    }
+    cells.setCurrentIndex(0);
+    // Each list shows enough items at once to pick any without scrolling far.
+    cells.setMaxVisibleItems(kMagCellCount + 1);
+    QLabel& credit = control<QLabel>("标签90");
+    credit.setText(fromGbk(creditLine()));
+    fitToWidth(credit, credit.text(), credit.width());
+}
+
+void MainWindow::bindEvents() {
+    // Only the user's actions run handlers: `activated` and `clicked` are raised by the user alone,
+    // never by a selection or check state that the program sets.
+    connect(&control<QComboBox>("组合框1"), &QComboBox::activated, this,
+            [this](int selection) { planner_.onClassSelected(selection); });
+    connect(&control<QComboBox>("组合框2"), &QComboBox::activated, this,
+            [this](int selection) { planner_.onIdSelected(selection); });
+    connect(&control<QComboBox>("组合框3"), &QComboBox::activated, this,
+            [this](int selection) { planner_.onCellSelected(selection); });
+    for (int item = 1; item <= kItemCount; ++item) {
+        QLineEdit* box = &control<QLineEdit>(countBoxName(item));
+        // The correction writes the box, which raises this event again; that nested run finds the
+        // corrected content in range and writes nothing.
+        connect(box, &QLineEdit::textChanged, this, [box](const QString& content) {
+            if (auto corrected = Planner::onCountChanged(content.toStdString())) {
+                toolkit::setContent(*box, QString::fromStdString(*corrected));
+            }
+        });
+        connect(&control<QPushButton>(feedButtonName(item)), &QAbstractButton::clicked, this,
+                [this, item, box] {
+                    planner_.onFeedClicked(item, toolkit::content(*box).toStdString());
+                });
+    }
+    connect(&control<QPushButton>("按钮12"), &QAbstractButton::clicked, this,
+            [this] { planner_.useMagCell(); });
+    connect(&control<QPushButton>("按钮13"), &QAbstractButton::clicked, this,
+            [this] { planner_.onStoreClicked(); });
+    connect(&control<QPushButton>("按钮14"), &QAbstractButton::clicked, this,
+            [this] { planner_.onUndoClicked(); });
+    connect(&control<QCheckBox>("选择框1"), &QAbstractButton::clicked, this,
+            [this](bool checked) { planner_.onStoreEveryTimeClicked(checked); });
+}
+
+void MainWindow::setFocusOrder() {
+    const std::span<const char* const> order = focusOrder();
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+        setTabOrder(&control<QWidget>(order[k]), &control<QWidget>(order[k + 1]));
+    }
+}
+
+void MainWindow::runMenuCommand(MenuCommand command) {
+    switch (command) {
+        case MenuCommand::Reset:
+            planner_.onResetMenu();
+            break;
+        case MenuCommand::Open:
+            planner_.onOpenMenu();
+            break;
+        case MenuCommand::Save:
+            planner_.onSaveMenu();
+            break;
+        case MenuCommand::Close:
+            // Nothing is asked and nothing saved: closing the window ends the program.
+            close();
+            break;
+        case MenuCommand::About:
+            planner_.onAboutMenu();
+            break;
+        case MenuCommand::None:
+            break;
+    }
+}
+
+void MainWindow::applyDisplay(const DisplayModel& model) {
+    applier_->apply(model);
+}
+
+void MainWindow::showMessage(const std::string& text, const std::string& title) {
+    dialogs_.showMessage(this, fromGbk(text), fromGbk(title));
+}
+
+void MainWindow::showChoices(int classIndex, int idIndex, bool storeEveryTime) {
+    // Each list shows the item that the record names, looked up by its text; a number off the list
+    // leaves the list as it is.
+    auto show = [](QComboBox& list, int index) {
+        if (index >= 1 && index <= list.count()) {
+            toolkit::selectByText(list, toolkit::itemText(list, index - 1));
+        }
+    };
+    show(control<QComboBox>("组合框1"), classIndex);
+    show(control<QComboBox>("组合框2"), idIndex);
+    toolkit::setChecked(control<QCheckBox>("选择框1"), storeEveryTime);
+}
+
+void MainWindow::resetInputs() {
+    for (int item = 1; item <= kItemCount; ++item) {
+        toolkit::setContent(control<QLineEdit>(countBoxName(item)), QStringLiteral("1"));
+    }
+    toolkit::selectByText(control<QComboBox>("组合框3"), fromGbk(magCellPrompt()));
+}
+
+std::optional<std::string> MainWindow::askSaveFileName(const std::string& proposedName) {
+    const auto chosen = dialogs_.getFileName(this, FileDialogMode::Save, fromGbk(proposedName));
+    if (!chosen) {
+        return std::nullopt;
+    }
+    return chosen->toStdString();
+}
+
+std::optional<std::string> MainWindow::askOpenFileName() {
+    const auto chosen = dialogs_.getFileName(this, FileDialogMode::Open, QString());
+    if (!chosen) {
+        return std::nullopt;
+    }
+    return chosen->toStdString();
+}
+
+}  // namespace kelvane

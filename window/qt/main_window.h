@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "window/planner.h"
+#include "window/planner_ui.h"
+#include "window/qt/window_design.h"
+
+class QWidget;
+
+namespace kelvane {
+
+class Dialogs;
+class DisplayApplier;
+class FileAccess;
+
+// The planner's one window: the controls of the window design, each event turned into one call on
+// the planner, and what the planner asks of its window carried out on the controls. No rule lives
+// here. Creating the window runs the planner's creation handler; closing it ends the program.
+class MainWindow final : public QMainWindow, public PlannerUi {
+  public:
+    MainWindow(FileAccess& files, Dialogs& dialogs);
+    ~MainWindow() override;
+
+    Planner& planner() { return planner_; }
+    const Planner& planner() const { return planner_; }
+
+    // PlannerUi.
+    void applyDisplay(const DisplayModel& model) override;
+    void showMessage(const std::string& text, const std::string& title) override;
+    void showChoices(int classIndex, int idIndex, bool storeEveryTime) override;
+    void resetInputs() override;
+    std::optional<std::string> askSaveFileName(const std::string& proposedName) override;
+    std::optional<std::string> askOpenFileName() override;
+
+  private:
+    void buildMenus();
+    void buildControls();
+    QWidget* createControl(const ControlDesign& design, QWidget* container);
+    void fillLists();
+    void bindEvents();
+    void setFocusOrder();
+    void runMenuCommand(MenuCommand command);
+
+    // The control with this design name; every name asked for is in the design.
+    template <typename Control>
+    Control& control(const QString& name) const;
+    template <typename Control>
+    Control& control(const char* utf8Name) const {
+        return control<Control>(QString::fromUtf8(utf8Name));
+    }
+
+    Dialogs& dialogs_;
+    std::unique_ptr<DisplayApplier> applier_;
+    Planner planner_;
+};
+
+}  // namespace kelvane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class QPaintEvent;
+
+namespace kelvane {
+
+// A picture box: shows one picture, or nothing before the first is set.
+class PictureBox : public QWidget {
+  public:
+    enum class Look {
+        FramedCentred,  // centred on black inside a one-pixel line border (the form picture)
+        FramedScaled,   // scaled to fill, on black inside a one-pixel line border (the PB icons)
+        PlainCentred,   // centred on the window's background, no border (the feeding table)
+    };
+
+    PictureBox(Look look, QWidget* parent);
+
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+    Look look() const { return look_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    Look look_;
+    QImage picture_;
+};
+
+}  // namespace kelvane

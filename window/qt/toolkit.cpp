@@ -1,0 +1,89 @@
+#include "window/qt/toolkit.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTextCursor>
+#include <QWidget>
+#include <algorithm>
+
+#include "window/qt/picture_box.h"
+
+namespace kelvane::toolkit {
+
+void setCaption(QLabel& label, const QString& caption) {
+    label.setText(caption);
+}
+
+void setTextColour(QLabel& label, bool red) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    label.setPalette(palette);
+}
+
+void setPicture(PictureBox& box, const QImage& picture) {
+    box.setPicture(picture);
+}
+
+void setBarPosition(QProgressBar& bar, int position) {
+    // QProgressBar ignores a value outside its range; hold it at the nearer end instead.
+    bar.setValue(std::clamp(position, bar.minimum(), bar.maximum()));
+}
+
+void setEnabled(QWidget& control, bool enabled) {
+    control.setEnabled(enabled);
+}
+
+QString content(const QLineEdit& box) {
+    return box.text();
+}
+
+void setContent(QLineEdit& box, const QString& text) {
+    box.setText(text);
+}
+
+QString content(const QPlainTextEdit& box) {
+    return box.toPlainText();
+}
+
+void setContent(QPlainTextEdit& box, const QString& text) {
+    box.setPlainText(text);
+}
+
+void caretToEnd(QPlainTextEdit& box) {
+    box.moveCursor(QTextCursor::End);
+    box.ensureCursorVisible();
+}
+
+bool isChecked(const QCheckBox& box) {
+    return box.isChecked();
+}
+
+void setChecked(QCheckBox& box, bool checked) {
+    box.setChecked(checked);
+}
+
+int selection(const QComboBox& list) {
+    return list.currentIndex();
+}
+
+QString itemText(const QComboBox& list, int index) {
+    return list.itemText(index);
+}
+
+bool selectByText(QComboBox& list, const QString& text) {
+    const int index = list.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        return false;
+    }
+    list.setCurrentIndex(index);
+    return true;
+}
+
+}  // namespace kelvane::toolkit

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QImage;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QWidget;
+
+namespace kelvane {
+
+class PictureBox;
+
+// The operations that the handlers and the refresh perform on the window's controls. Only the
+// user's actions raise selection and click events: the window binds its handlers to
+// QComboBox::activated and QAbstractButton::clicked, which none of these operations raise.
+namespace toolkit {
+
+void setCaption(QLabel& label, const QString& caption);
+void setTextColour(QLabel& label, bool red);  // pure red or black
+void setPicture(PictureBox& box, const QImage& picture);
+void setBarPosition(QProgressBar& bar, int position);  // held within the bar's range
+void setEnabled(QWidget& control, bool enabled);       // a disabled button runs no handler
+
+QString content(const QLineEdit& box);
+void setContent(QLineEdit& box, const QString& text);  // raises the box's change event
+QString content(const QPlainTextEdit& box);
+void setContent(QPlainTextEdit& box, const QString& text);
+void caretToEnd(QPlainTextEdit& box);  // the end of the text in view
+
+bool isChecked(const QCheckBox& box);
+void setChecked(QCheckBox& box, bool checked);  // raises no click event
+
+int selection(const QComboBox& list);  // 0-based
+QString itemText(const QComboBox& list, int index);
+// Selects the item with this text, raising no selection event; false (and nothing changes) when
+// no item has it.
+bool selectByText(QComboBox& list, const QString& text);
+
+}  // namespace toolkit
+}  // namespace kelvane
