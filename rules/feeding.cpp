@@ -1,9 +1,10 @@
 #include "rules/feeding.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
+#include <optional>
 
 #include "rules/evolution.h"
 #include "rules/growth_table.h"

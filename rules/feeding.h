@@ -9,6 +9,7 @@ namespace kelvane {
 
 // One single feeding of item mag.lastFedItem from table mag.feedTableIndex: growth, the level cap,
 // the clamps of synchro and IQ, and the even rounding of store every time. No evolution check.
+// A table or item number off the growth table (only a damaged file can hold one) changes nothing.
 void feedOnce(MagRecord& mag);
 
 // A feed request: feeds mag.lastFedItem feedCount times. After every single feeding it runs the
