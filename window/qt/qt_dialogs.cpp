@@ -1,5 +1,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QString>
 #include <QStringList>
 
 #include "window/qt/dialogs.h"
@@ -7,7 +8,10 @@
 namespace kelvane {
 
 void QtDialogs::showMessage(QWidget* parent, const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    // The planner's texts break lines with CR LF; the box shows plain LF breaks.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::Information, title, shown, QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -1,0 +1,416 @@
+#include "window/qt/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/pictures.h"
+#include "rules/gbk.h"
+#include "rules/lists.h"
+#include "tests/planner/planner_fakes.h"
+#include "tests/window/recording_dialogs.h"
+#include "tests/window/user_actions.h"
+#include "window/qt/count_box.h"
+#include "window/qt/gbk_text.h"
+#include "window/qt/picture_box.h"
+#include "window/qt/window_design.h"
+
+namespace kelvane {
+namespace {
+
+using testing_planner::MemoryFiles;
+using testing_window::choose;
+using testing_window::click;
+using testing_window::pick;
+using testing_window::RecordingDialogs;
+using testing_window::replaceContent;
+
+QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    template <typename Control>
+    Control& find(const QString& name) {
+        auto* found = window->findChild<Control*>(name);
+        if (found == nullptr) {
+            ADD_FAILURE() << "no control " << name.toStdString();
+            throw std::runtime_error("missing control");
+        }
+        return *found;
+    }
+    template <typename Control>
+    Control& find(const char* name) {
+        return find<Control>(u(name));
+    }
+
+    QString caption(const char* label) { return find<QLabel>(label).text(); }
+    QLineEdit& countBox(int item) { return find<QLineEdit>(countBoxName(item)); }
+    QPushButton& feedButton(int item) { return find<QPushButton>(feedButtonName(item)); }
+    QAction& action(const char* name) { return find<QAction>(name); }
+
+    void feed(int item, const char* count) {
+        replaceContent(countBox(item), u(count));
+        click(feedButton(item));
+    }
+
+    // The log box holds exactly the log and its summary, the caret after the last character.
+    void expectLogBoxMatchesPlanner() {
+        const QPlainTextEdit& box = find<QPlainTextEdit>("编辑框12");
+        EXPECT_EQ(box.toPlainText(), fromGbkLines(window->planner().displayModel().logBoxText()));
+        EXPECT_TRUE(box.textCursor().atEnd());
+    }
+
+    MemoryFiles files;
+    RecordingDialogs dialogs;
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(files, dialogs);
+};
+
+TEST_F(MainWindowTest, TitleShowsTheVersion) {
+    EXPECT_EQ(window->windowTitle(), u("Kelvane Mag Ver 4.6"));
+}
+
+TEST_F(MainWindowTest, EveryDesignedControlStandsWhereTheDesignPutsIt) {
+    for (const ControlDesign& design : windowDesign()) {
+        SCOPED_TRACE(design.name.toStdString());
+        QWidget& control = find<QWidget>(design.name);
+        EXPECT_EQ(control.geometry(), design.rect);
+        const QString container = design.container.isEmpty() ? u("clientArea") : design.container;
+        ASSERT_NE(control.parentWidget(), nullptr);
+        EXPECT_EQ(control.parentWidget()->objectName(), container);
+    }
+    EXPECT_EQ(window->centralWidget()->size(), QSize(kClientWidth, kClientHeight));
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+TEST_F(MainWindowTest, StartDisplay) {
+    EXPECT_EQ(caption("标签3"), u("Mag"));
+    EXPECT_EQ(find<QLabel>("标签3").palette().color(QPalette::WindowText), QColor(Qt::black));
+    for (const char* pb : {"标签47", "标签48", "标签49"}) {
+        EXPECT_EQ(caption(pb), u("－")) << pb;
+    }
+    const QImage emptySlot = pbIcon(1);
+    for (const char* icon : {"图片框3", "图片框4", "图片框5"}) {
+        EXPECT_EQ(find<PictureBox>(icon).picture(), emptySlot) << icon;
+    }
+    EXPECT_EQ(caption("标签57"), u(" － "));
+    EXPECT_EQ(caption("标签56"), u(" － "));
+    EXPECT_EQ(caption("标签55"), u(" － "));
+    EXPECT_EQ(caption("标签54"), u(" － "));
+    EXPECT_EQ(caption("标签65"), u(" 0%"));
+    EXPECT_EQ(caption("标签7"), u("5"));
+    EXPECT_EQ(caption("标签14"), u("5"));
+    for (const char* zero :
+         {"标签8", "标签9", "标签15", "标签16", "标签17", "标签18", "标签19", "标签20", "标签21"}) {
+        EXPECT_EQ(caption(zero), u("0")) << zero;
+    }
+    for (const char* bar : {"进度条1", "进度条2", "进度条3", "进度条4"}) {
+        EXPECT_EQ(find<QProgressBar>(bar).value(), 0) << bar;
+    }
+    EXPECT_EQ(find<QPlainTextEdit>("编辑框12").toPlainText(),
+              u("-> HUmar(VIRIDIA)\n------------------------\n0 小时 0 分 0 秒\n0 美塞塔"));
+    EXPECT_FALSE(find<QPushButton>("按钮13").isEnabled());
+    EXPECT_FALSE(find<QPushButton>("按钮14").isEnabled());
+    EXPECT_EQ(caption("标签34"), u("0/100"));
+    EXPECT_EQ(find<PictureBox>("图片框1").picture(), formPicture(1));
+    EXPECT_EQ(find<PictureBox>("图片框2").picture(), feedTablePicture(1));
+    EXPECT_EQ(find<QPlainTextEdit>("编辑框13").toPlainText(),
+              u("[第二阶段]\n(Lv10以上)\n\n=> Varuna ②(海蛇)"));
+
+    // The inputs keep their design state.
+    EXPECT_EQ(find<QComboBox>("组合框1").currentText(), u("HUmar"));
+    EXPECT_EQ(find<QComboBox>("组合框2").currentText(), u("VIRIDIA"));
+    EXPECT_EQ(find<QComboBox>("组合框3").currentText(), u("选择玛古细胞"));
+    EXPECT_EQ(find<QComboBox>("组合框1").count(), 12);
+    EXPECT_EQ(find<QComboBox>("组合框2").count(), 10);
+    EXPECT_EQ(find<QComboBox>("组合框3").count(), 28);
+    for (int item = 1; item <= kItemCount; ++item) {
+        EXPECT_EQ(countBox(item).text(), u("1")) << item;
+    }
+    EXPECT_FALSE(find<QCheckBox>("选择框1").isChecked());
+    EXPECT_EQ(find<QTabWidget>("高级选择夹1").currentIndex(), 0) << "the log page is in front";
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainWindowTest, FeedClickRefreshesAfterEverySingleFeeding) {
+    // Item 1 on feeding table 1 adds 40 to POW's progress, so the POW bar moves at every feeding.
+    QSignalSpy powBar(&find<QProgressBar>("进度条2"), &QProgressBar::valueChanged);
+    feed(1, "3");
+    EXPECT_EQ(powBar.count(), 3);
+    EXPECT_EQ(window->planner().record().lastFedItem, 1);
+    EXPECT_EQ(caption("标签15"), QString::number(window->planner().record().pow));
+    EXPECT_EQ(caption("标签19"), QString::number(window->planner().record().powProgress));
+    EXPECT_TRUE(find<QPushButton>("按钮13").isEnabled());
+    EXPECT_TRUE(find<QPushButton>("按钮14").isEnabled());
+    EXPECT_EQ(caption("标签34"), u("1/100"));
+    expectLogBoxMatchesPlanner();
+
+    // 14 in all reach level 10: the form line follows the item line, and the new form shows.
+    feed(1, "11");
+    EXPECT_EQ(caption("标签3"), u("Varuna"));
+    EXPECT_EQ(find<PictureBox>("图片框1").picture(), formPicture(2));
+    EXPECT_EQ(find<PictureBox>("图片框4").picture(), pbIcon(2));
+    EXPECT_EQ(caption("标签49"), u("海蛇"));
+    EXPECT_EQ(find<PictureBox>("图片框2").picture(), feedTablePicture(2));
+    EXPECT_TRUE(find<QPlainTextEdit>("编辑框12")
+                    .toPlainText()
+                    .contains(u("   小HP回复液×11\n=> Varuna ②(海蛇)\n")));
+    expectLogBoxMatchesPlanner();
+}
+
+TEST_F(MainWindowTest, DisabledButtonsRunNoHandler) {
+    ASSERT_FALSE(find<QPushButton>("按钮13").isEnabled());
+    ASSERT_FALSE(find<QPushButton>("按钮14").isEnabled());
+    click(find<QPushButton>("按钮13"));
+    click(find<QPushButton>("按钮14"));
+    EXPECT_EQ(window->planner().editedSinceLoad(), 0);
+    EXPECT_EQ(window->planner().undoCount(), 0);
+    EXPECT_EQ(window->planner().record().timeUnits, 0) << "a store would cost time";
+
+    // Store every time on disables the store button even after a feeding.
+    click(find<QCheckBox>("选择框1"));
+    feed(2, "1");
+    ASSERT_FALSE(find<QPushButton>("按钮13").isEnabled());
+    const std::int32_t undoSteps = window->planner().undoCount();
+    click(find<QPushButton>("按钮13"));
+    EXPECT_EQ(window->planner().undoCount(), undoSteps);
+}
+
+struct CountCase {
+    const char* content;
+    const char* shown;  // after the change handler
+};
+
+TEST_F(MainWindowTest, CountBoxCorrectsItsContentOnEveryChange) {
+    const CountCase cases[] = {
+        {"", "1"},    {"0", "1"},     {"000", "1"},   {"-5", "1"},
+        {"abc", "1"}, {"150", "100"}, {"999", "100"}, {"101", "100"},
+        {"1", "1"},   {"100", "100"}, {"2.5", "2.5"}, {"14", "14"},
+    };
+    QLineEdit& box = countBox(4);
+    for (const CountCase& count : cases) {
+        replaceContent(box, u(count.content));
+        EXPECT_EQ(box.text(), u(count.shown)) << '"' << count.content << '"';
+    }
+}
+
+TEST_F(MainWindowTest, CountOfTwoPointFiveFeedsTwo) {
+    feed(7, "2.5");
+    EXPECT_EQ(countBox(7).text(), u("2.5"));
+    const std::string& log = window->planner().record().feedLog;
+    EXPECT_TRUE(log.ends_with(utf8ToGbk("   解毒剂×2"))) << gbkToUtf8(log);
+    EXPECT_EQ(window->planner().record().mesetaSpent, 120);
+}
+
+TEST_F(MainWindowTest, CountBoxTakesOnlyTypedDigitsAndItsSpinnerStaysInRange) {
+    QLineEdit& box = countBox(1);
+    box.selectAll();
+    QTest::keyClicks(&box, u("x-.7"));
+    EXPECT_EQ(box.text(), u("7")) << "only the digit is taken";
+    QTest::keyClicks(&box, u("5"));
+    EXPECT_EQ(box.text(), u("75"));
+    QTest::keyClicks(&box, u("9"));
+    EXPECT_EQ(box.text(), u("100")) << "759 is corrected at once";
+    QTest::keyClicks(&box, u("1"));
+    EXPECT_EQ(box.text(), u("100")) << "a fourth character is refused";
+
+    auto& spinner = find<CountSpinner>(spinnerNameOf(countBoxName(1)));
+    click(*spinner.upButton());
+    EXPECT_EQ(box.text(), u("100"));
+    click(*spinner.downButton());
+    EXPECT_EQ(box.text(), u("99"));
+    replaceContent(box, u("1"));
+    click(*spinner.downButton());
+    EXPECT_EQ(box.text(), u("1"));
+    click(*spinner.upButton());
+    EXPECT_EQ(box.text(), u("2"));
+}
+
+TEST_F(MainWindowTest, TabKeyFollowsTheDesignedOrder) {
+    feed(1, "1");  // enables the store and undo buttons: a disabled button takes no focus
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const auto order = focusOrder();
+    find<QWidget>(order.front()).setFocus(Qt::TabFocusReason);
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), u(order[k]))
+            << "after " << order[k - 1];
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u(order.front())) << "Tab goes round";
+}
+
+TEST_F(MainWindowTest, SpecialFormNameIsRedUntilUndone) {
+    pick(find<QComboBox>("组合框3"), 13);  // "MARK3 配件" takes form "Mag"
+    click(find<QPushButton>("按钮12"));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(caption("标签3"), u("MARK3"));
+    EXPECT_EQ(find<QLabel>("标签3").palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(find<QPlainTextEdit>("编辑框13").toPlainText(),
+              u("[特殊玛古]\n(无法使用普通进化规则)"));
+
+    click(find<QPushButton>("按钮14"));
+    EXPECT_EQ(caption("标签3"), u("Mag"));
+    EXPECT_EQ(find<QLabel>("标签3").palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(find<QComboBox>("组合框3").currentIndex(), 13) << "undo keeps the chosen cell";
+    expectLogBoxMatchesPlanner();
+}
+
+TEST_F(MainWindowTest, CellPromptAndRefusalMessagesHaveNoTitle) {
+    click(find<QPushButton>("按钮12"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, u("请选择玛古细胞　　"));
+    EXPECT_TRUE(dialogs.messages[0].title.isEmpty());
+
+    pick(find<QComboBox>("组合框3"), 1);
+    EXPECT_EQ(window->planner().selectedCell(), 1);
+    click(find<QPushButton>("按钮12"));
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].text, u("无法使用　　\r\n\r\n使用条件: 普通玛古, LV ≥ 100　　"));
+    EXPECT_TRUE(dialogs.messages[1].title.isEmpty());
+    EXPECT_EQ(caption("标签34"), u("2/100")) << "each click is an undo step";
+}
+
+TEST_F(MainWindowTest, AboutBoxShowsVersionAndCreditUnderItsTitle) {
+    choose(action("aboutAction"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, u("关于"));
+    EXPECT_EQ(dialogs.messages[0].text,
+              u("Kelvane Mag Ver 4.6    \r\n\r\n") + fromGbk(creditLine()));
+    EXPECT_EQ(caption("标签90"), fromGbk(creditLine()));
+}
+
+TEST_F(MainWindowTest, ListsAndCheckBoxSetByUndoRunNoHandler) {
+    pick(find<QComboBox>("组合框1"), 10);  // FOnewm
+    pick(find<QComboBox>("组合框2"), 7);   // ORAN
+    EXPECT_TRUE(window->planner().record().feedLog.ends_with("-> FOnewm(ORAN)"));
+    click(find<QCheckBox>("选择框1"));
+    EXPECT_EQ(window->planner().record().storeEveryTime, true);
+
+    const std::size_t logBefore = window->planner().record().feedLog.size();
+    click(find<QPushButton>("按钮14"));
+    EXPECT_FALSE(find<QCheckBox>("选择框1").isChecked());
+    click(find<QPushButton>("按钮14"));
+    EXPECT_EQ(find<QComboBox>("组合框2").currentText(), u("VIRIDIA"));
+    EXPECT_EQ(find<QComboBox>("组合框1").currentText(), u("FOnewm"));
+    EXPECT_LT(window->planner().record().feedLog.size(), logBefore) << "no line was added";
+    EXPECT_EQ(window->planner().undoCount(), 1);
+
+    // Picking the item already shown is a choice like any other.
+    pick(find<QComboBox>("组合框1"), 10);
+    EXPECT_EQ(window->planner().undoCount(), 2);
+}
+
+TEST_F(MainWindowTest, ResetRestoresTheControls) {
+    pick(find<QComboBox>("组合框1"), 4);
+    pick(find<QComboBox>("组合框2"), 3);
+    feed(3, "20");
+    replaceContent(countBox(11), u("42"));
+    pick(find<QComboBox>("组合框3"), 7);
+    click(find<QPushButton>("按钮12"));
+    click(find<QCheckBox>("选择框1"));
+    find<QTabWidget>("高级选择夹1").setCurrentIndex(1);
+
+    choose(action("resetAction"));
+    EXPECT_EQ(find<QComboBox>("组合框1").currentText(), u("HUmar"));
+    EXPECT_EQ(find<QComboBox>("组合框2").currentText(), u("VIRIDIA"));
+    EXPECT_EQ(find<QComboBox>("组合框3").currentIndex(), 0);
+    for (int item = 1; item <= kItemCount; ++item) {
+        EXPECT_EQ(countBox(item).text(), u("1")) << item;
+    }
+    EXPECT_FALSE(find<QCheckBox>("选择框1").isChecked());
+    EXPECT_EQ(caption("标签3"), u("Mag"));
+    EXPECT_EQ(caption("标签7"), u("5"));
+    EXPECT_EQ(caption("标签34"), u("0/100"));
+    EXPECT_FALSE(find<QPushButton>("按钮13").isEnabled());
+    EXPECT_FALSE(find<QPushButton>("按钮14").isEnabled());
+    EXPECT_EQ(find<QPlainTextEdit>("编辑框12").toPlainText(),
+              u("-> HUmar(VIRIDIA)\n------------------------\n0 小时 0 分 0 秒\n0 美塞塔"));
+    EXPECT_EQ(find<QTabWidget>("高级选择夹1").currentIndex(), 1) << "Reset leaves the page";
+    EXPECT_EQ(window->planner().selectedCell(), 0);
+
+    click(find<QPushButton>("按钮12"));
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back().text, u("请选择玛古细胞　　"));
+}
+
+TEST_F(MainWindowTest, LogBoxFollowsTheLogThroughAppendsUndoResetAndOpen) {
+    feed(1, "14");
+    expectLogBoxMatchesPlanner();
+    click(find<QPushButton>("按钮13"));
+    expectLogBoxMatchesPlanner();
+    feed(5, "100");
+    expectLogBoxMatchesPlanner();
+    click(find<QPushButton>("按钮14"));
+    expectLogBoxMatchesPlanner();
+    click(find<QPushButton>("按钮14"));
+    expectLogBoxMatchesPlanner();
+    feed(11, "100");
+    expectLogBoxMatchesPlanner();
+
+    dialogs.answers.push_back(u("/plans/a.mag"));
+    choose(action("saveAction"));
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.fileDialogs[0].mode, FileDialogMode::Save);
+    EXPECT_EQ(dialogs.fileDialogs[0].proposedName,
+              fromGbk(window->planner().displayModel().formName) + u("_Lv") +
+                  QString::number(window->planner().record().level));
+
+    choose(action("resetAction"));
+    expectLogBoxMatchesPlanner();
+    feed(2, "3");
+    dialogs.answers.push_back(u("/plans/a.mag"));
+    choose(action("openAction"));
+    EXPECT_EQ(dialogs.fileDialogs.back().mode, FileDialogMode::Open);
+    EXPECT_TRUE(dialogs.fileDialogs.back().proposedName.isEmpty());
+    expectLogBoxMatchesPlanner();
+    EXPECT_GT(window->planner().record().level, 5) << "the saved plan came back";
+    EXPECT_FALSE(find<QPushButton>("按钮14").isEnabled());
+}
+
+TEST_F(MainWindowTest, CloseEndsWithoutAsking) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    feed(1, "5");
+    choose(action("closeAction"));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.fileDialogs.empty());
+}
+
+TEST_F(MainWindowTest, HyperlinkOpensTheReadmeBesideTheProgram) {
+    const QLabel& link = find<QLabel>("超级链接框1");
+    EXPECT_TRUE(link.openExternalLinks());
+    EXPECT_EQ(link.focusPolicy(), Qt::NoFocus);
+    const QString readme =
+        QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + u("/README.md")).toString();
+    EXPECT_TRUE(link.text().contains(readme.toHtmlEscaped())) << link.text().toStdString();
+}
+
+}  // namespace
+}  // namespace kelvane

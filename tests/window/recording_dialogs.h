@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "window/qt/dialogs.h"
+
+namespace kelvane::testing_window {
+
+// Dialogs that never block: each message box is written down and closed with OK, each file dialog
+// written down and answered from a queue (an empty queue answers cancel).
+class RecordingDialogs : public Dialogs {
+  public:
+    struct Message {
+        QString text;
+        QString title;
+    };
+    struct FileDialog {
+        FileDialogMode mode;
+        QString proposedName;
+    };
+
+    void showMessage(QWidget*, const QString& text, const QString& title) override {
+        messages.push_back({text, title});
+    }
+
+    std::optional<QString> getFileName(QWidget*, FileDialogMode mode,
+                                       const QString& proposedName) override {
+        fileDialogs.push_back({mode, proposedName});
+        if (answers.empty()) {
+            return std::nullopt;
+        }
+        std::optional<QString> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::vector<Message> messages;
+    std::vector<FileDialog> fileDialogs;
+    std::deque<std::optional<QString>> answers;
+};
+
+}  // namespace kelvane::testing_window
