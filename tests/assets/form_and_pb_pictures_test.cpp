@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QDir>
 #include <QImage>
 #include <QImageReader>
 #include <QSize>
@@ -161,6 +162,14 @@ TEST(PbIcons, TheEmptySlotIsEmptyAndEveryPbHasAManyColouredEmblem) {
             EXPECT_NE(pbIconBytes(a), pbIconBytes(b)) << a << " and " << b;
         }
     }
+}
+
+TEST(Pictures, TheResourcesHoldExactlyTheNumberedSets) {
+    ASSERT_FALSE(
+        formPictureBytes(1).isEmpty());  // the resources are registered by the first look-up
+    EXPECT_EQ(QDir(QStringLiteral(":/kelvane/forms")).entryList(QDir::Files).size(),
+              kFormPictureCount);
+    EXPECT_EQ(QDir(QStringLiteral(":/kelvane/pb")).entryList(QDir::Files).size(), kPbIconCount);
 }
 
 TEST(Pictures, NumbersOutsideTheSetsGiveNothing) {
