@@ -1,0 +1,158 @@
+// The --window driver: plays a scenario on the real main window, on Qt's offscreen platform,
+// through its controls found by their design names. Message boxes and file dialogs go through the
+// window's dialog seam, answered here and printed as the headless driver prints them.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <QtGlobal>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "files/qt_file_access.h"
+#include "tests/scenarios/scenario_driver.h"
+#include "tests/scenarios/scenario_output.h"
+#include "tests/window/user_actions.h"
+#include "window/qt/dialogs.h"
+#include "window/qt/fonts.h"
+#include "window/qt/gbk_text.h"
+#include "window/qt/main_window.h"
+#include "window/qt/window_design.h"
+
+namespace kelvane::scenario {
+namespace {
+
+using testing_window::choose;
+using testing_window::click;
+using testing_window::pick;
+using testing_window::replaceContent;
+
+// The runner has no QApplication of its own; the window needs one, on the offscreen platform
+// unless another is asked for.
+std::unique_ptr<QApplication> makeApplicationIfNone() {
+    if (QApplication::instance() != nullptr) {
+        return nullptr;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static int argc = 1;
+    static char name[] = "scenario-runner";
+    static char* argv[] = {name, nullptr};
+    auto application = std::make_unique<QApplication>(argc, argv);
+    installFontSubstitutions();
+    return application;
+}
+
+// Message boxes are printed and closed with OK; the save dialog prints the name it proposes; each
+// file dialog is answered with the path the scenario gave (or cancelled).
+class PrintingDialogs : public Dialogs {
+  public:
+    explicit PrintingDialogs(std::ostream& out) : out_(out) {}
+
+    void showMessage(QWidget*, const QString& text, const QString&) override {
+        printMessage(out_, toGbk(text));
+    }
+
+    std::optional<QString> getFileName(QWidget*, FileDialogMode mode,
+                                       const QString& proposedName) override {
+        if (mode == FileDialogMode::Save) {
+            printProposedName(out_, toGbk(proposedName));
+        }
+        return answer;
+    }
+
+    std::optional<QString> answer;
+
+  private:
+    std::ostream& out_;
+};
+
+class WindowDriver : public ScenarioDriver {
+  public:
+    explicit WindowDriver(std::ostream& out)
+        : application_(makeApplicationIfNone()),
+          dialogs_(out),
+          window_(std::make_unique<MainWindow>(files_, dialogs_)) {
+        window_->show();
+    }
+
+    void pickClass(int item) override { pick(find<QComboBox>("组合框1"), item); }
+
+    void pickId(int item) override { pick(find<QComboBox>("组合框2"), item); }
+
+    void feed(int row, const std::string& text) override {
+        replaceContent(find<QLineEdit>(countBoxName(row)), QString::fromStdString(text));
+        click(find<QPushButton>(feedButtonName(row)));
+    }
+
+    void clickStore() override { click(find<QPushButton>("按钮13")); }
+
+    void clickEvery() override { click(find<QCheckBox>("选择框1")); }
+
+    void pickCell(int item) override { pick(find<QComboBox>("组合框3"), item); }
+
+    void clickUse() override { click(find<QPushButton>("按钮12")); }
+
+    void clickUndo() override { click(find<QPushButton>("按钮14")); }
+
+    void chooseReset() override { choose(find<QAction>("resetAction")); }
+
+    void chooseSave(const std::optional<std::string>& path) override {
+        answerFileDialog(path);
+        choose(find<QAction>("saveAction"));
+    }
+
+    void chooseOpen(const std::optional<std::string>& path) override {
+        answerFileDialog(path);
+        choose(find<QAction>("openAction"));
+    }
+
+    const Planner& planner() const override { return window_->planner(); }
+
+    std::string pageText() override {
+        return toGbkLines(find<QPlainTextEdit>("编辑框13").toPlainText());
+    }
+
+  private:
+    template <typename Control>
+    Control& find(const QString& name) const {
+        auto* control = window_->findChild<Control*>(name);
+        if (control == nullptr) {
+            throw std::logic_error("the main window has no control " + name.toStdString());
+        }
+        return *control;
+    }
+    template <typename Control>
+    Control& find(const char* name) const {
+        return find<Control>(QString::fromUtf8(name));
+    }
+
+    void answerFileDialog(const std::optional<std::string>& path) {
+        dialogs_.answer.reset();
+        if (path.has_value()) {
+            dialogs_.answer = QString::fromStdString(*path);
+        }
+    }
+
+    std::unique_ptr<QApplication> application_;  // first made, last gone
+    PrintingDialogs dialogs_;
+    QtFileAccess files_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace
+
+std::unique_ptr<ScenarioDriver> makeWindowDriver(std::ostream& out) {
+    return std::make_unique<WindowDriver>(out);
+}
+
+}  // namespace kelvane::scenario
