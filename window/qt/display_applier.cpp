@@ -49,7 +49,7 @@ void DisplayApplier::apply(const DisplayModel& model) {
     if (first) {
         shown_.emplace();
     }
-    Shown& shown = *shown_;
+    ShownDisplay& shown = *shown_;
     const DisplayControls& c = controls_;
     auto caption = [](QLabel* label) {
         return [label](const std::string& gbk) { toolkit::setCaption(*label, fromGbk(gbk)); };

@@ -44,6 +44,25 @@ struct DisplayControls {
     QPlainTextEdit* rulesPage;          // 编辑框13
 };
 
+// What the controls show now, as the model gave it (texts GBK). A picture number is the one
+// shown, which a number without a picture leaves as it was.
+struct ShownDisplay {
+    std::string formName;
+    bool formNameRed = false;
+    std::string centerPb, rightPb, leftPb;
+    int centerPbIcon = 0, rightPbIcon = 0, leftPbIcon = 0;
+    std::array<std::string, 5> triggers;
+    std::int32_t level = 0, synchro = 0, iq = 0;
+    std::array<std::int32_t, 4> stats{};
+    std::array<std::int32_t, 4> progress{};
+    int formPicture = 0;
+    int feedTablePicture = 0;
+    bool storeEnabled = false;
+    bool undoEnabled = false;
+    std::string undoCounter;
+    std::string rulesPage;
+};
+
 // The second half of the display refresh: makes the controls show a display model, writing only
 // what differs from the model applied before. The result on screen is the same as a full rewrite.
 class DisplayApplier {
@@ -53,27 +72,8 @@ class DisplayApplier {
     void apply(const DisplayModel& model);
 
   private:
-    // What the controls show now, as the model gave it (texts GBK). A picture number is the one
-    // shown, which a number without a picture leaves as it was.
-    struct Shown {
-        std::string formName;
-        bool formNameRed = false;
-        std::string centerPb, rightPb, leftPb;
-        int centerPbIcon = 0, rightPbIcon = 0, leftPbIcon = 0;
-        std::array<std::string, 5> triggers;
-        std::int32_t level = 0, synchro = 0, iq = 0;
-        std::array<std::int32_t, 4> stats{};
-        std::array<std::int32_t, 4> progress{};
-        int formPicture = 0;
-        int feedTablePicture = 0;
-        bool storeEnabled = false;
-        bool undoEnabled = false;
-        std::string undoCounter;
-        std::string rulesPage;
-    };
-
     DisplayControls controls_;
-    std::optional<Shown> shown_;
+    std::optional<ShownDisplay> shown_;
     LogBoxWriter logBox_;
 };
 
