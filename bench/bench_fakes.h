@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "window/display_model.h"
+#include "window/planner_ui.h"
+#include "window/qt/dialogs.h"
+
+namespace kelvane::bench {
+
+// A window that shows nothing: the display models are computed by the planner and dropped here, so
+// a benchmark of the planner measures the planner alone. The file dialogs answer `path` (cancel
+// while it is empty).
+class DroppingUi : public PlannerUi {
+  public:
+    void applyDisplay(const DisplayModel&) override { ++refreshes; }
+    void showMessage(const std::string&, const std::string&) override { ++messages; }
+    void showChoices(int, int, bool) override {}
+    void resetInputs() override {}
+    std::optional<std::string> askSaveFileName(const std::string&) override { return answer(); }
+    std::optional<std::string> askOpenFileName() override { return answer(); }
+
+    std::string path;
+    long long refreshes = 0;
+    long long messages = 0;  // a benchmark that expects none checks this
+
+  private:
+    std::optional<std::string> answer() const {
+        if (path.empty()) {
+            return std::nullopt;
+        }
+        return path;
+    }
+};
+
+// Dialogs that never block: message boxes are counted and closed at once, file dialogs cancelled.
+class SilentDialogs : public Dialogs {
+  public:
+    void showMessage(QWidget*, const QString&, const QString&) override { ++messages; }
+    std::optional<QString> getFileName(QWidget*, FileDialogMode, const QString&) override {
+        return std::nullopt;
+    }
+
+    long long messages = 0;
+};
+
+}  // namespace kelvane::bench

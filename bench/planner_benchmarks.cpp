@@ -1,0 +1,144 @@
+// The toolkit-free half on its own: the feeding step, a count-100 click on the planner, one undo
+// and Save/Open of a long plan.
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "bench/bench_fakes.h"
+#include "bench/plans.h"
+#include "files/qt_file_access.h"
+#include "rules/feeding.h"
+#include "rules/lists.h"
+#include "rules/mag_record.h"
+#include "window/planner.h"
+
+namespace kelvane::bench {
+namespace {
+
+// A planner with a plan of some size, behind a window that drops the display models.
+struct PlannerPlan {
+    DroppingUi ui;
+    QtFileAccess files;
+    Planner planner{ui, files};
+};
+
+std::unique_ptr<PlannerPlan> makePlannerPlan(int lines) {
+    auto plan = std::make_unique<PlannerPlan>();
+    plan->planner.onMainWindowCreated();
+    buildPlan(plan->planner, lines);
+    return plan;
+}
+
+// Each size is built once and shared by the click and undo benchmarks, which leave it as they
+// found it.
+PlannerPlan& plannerPlan(int lines) {
+    static std::map<int, std::unique_ptr<PlannerPlan>> plans;
+    std::unique_ptr<PlannerPlan>& plan = plans[lines];
+    if (!plan) {
+        plan = makePlannerPlan(lines);
+    }
+    return *plan;
+}
+
+// One feeding of the rules alone, on a mag raised from the start state: each benchmark feeding
+// takes the next item of the panel, and the mag starts over every kRaiseLength feedings so that the
+// feedings are spread over a whole raise (growth, evolutions, the level cap) rather than all at the
+// cap.
+void BM_Feeding(benchmark::State& state) {
+    constexpr int kRaiseLength = 2000;
+    const MagRecord start = startRecord();
+    MagRecord mag = start;
+    std::int32_t formBeforeStage4 = 0;
+    int fed = 0;
+    const std::function<void()> noRefresh = [] {};
+    for (auto _ : state) {
+        mag.lastFedItem = fed % kItemCount + 1;
+        applyFeedings(mag, 1, formBeforeStage4, noRefresh);
+        if (++fed == kRaiseLength) {
+            state.PauseTiming();
+            mag = start;
+            formBeforeStage4 = 0;
+            fed = 0;
+            state.ResumeTiming();
+        }
+    }
+    benchmark::DoNotOptimize(mag);
+}
+BENCHMARK(BM_Feeding);
+
+// A click of 100 on the feed button of row 1: the item line, 100 feedings and 100 display models.
+// The undo after each click (not timed) takes the plan back to its size.
+void BM_FeedClickPlanner(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    PlannerPlan& plan = plannerPlan(lines);
+    const long long refreshesBefore = plan.ui.refreshes;
+    for (auto _ : state) {
+        plan.planner.onFeedClicked(kClickItem, kClickCount);
+        state.PauseTiming();
+        plan.planner.onUndoClicked();
+        state.ResumeTiming();
+    }
+    if (logLineCount(plan.planner.record().feedLog) != lines) {
+        state.SkipWithError("the undo did not take the plan back to its size");
+    }
+    // 100 refreshes for the click and one for the undo.
+    state.counters["refreshes_per_click"] =
+        static_cast<double>(plan.ui.refreshes - refreshesBefore) /
+            static_cast<double>(state.iterations()) -
+        1.0;
+}
+BENCHMARK(BM_FeedClickPlanner)
+    ->Arg(kSmallPlan)
+    ->Arg(kMediumPlan)
+    ->Arg(kLargePlan)
+    ->Unit(benchmark::kMicrosecond);
+
+// One undo step: the snapshot a change pushes, and the restore (with its refresh) that undo does.
+void BM_Undo(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    PlannerPlan& plan = plannerPlan(lines);
+    for (auto _ : state) {
+        plan.planner.pushUndoSnapshot();
+        plan.planner.restoreUndoSnapshot();
+    }
+    if (logLineCount(plan.planner.record().feedLog) != lines) {
+        state.SkipWithError("push and restore changed the plan");
+    }
+}
+BENCHMARK(BM_Undo)
+    ->Arg(kSmallPlan)
+    ->Arg(kMediumPlan)
+    ->Arg(kLargePlan)
+    ->Unit(benchmark::kMicrosecond);
+
+// Save and Open of the longest plan through the planner and the real disk access, in a temporary
+// folder. Open gives back the same record; it empties the undo history, which the click and undo
+// benchmarks do not need full.
+void BM_SaveOpen(benchmark::State& state) {
+    PlannerPlan* plan = &plannerPlan(kLargePlan);
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    plan->ui.path = folder.filePath(QStringLiteral("plan.mag")).toStdString();
+    const MagRecord before = plan->planner.record();
+    const long long messagesBefore = plan->ui.messages;
+    for (auto _ : state) {
+        plan->planner.onSaveMenu();
+        plan->planner.onOpenMenu();
+    }
+    if (plan->ui.messages != messagesBefore || !(plan->planner.record() == before)) {
+        state.SkipWithError("Save or Open failed");
+    }
+    plan->ui.path.clear();
+}
+BENCHMARK(BM_SaveOpen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kelvane::bench

@@ -1,0 +1,104 @@
+#include "bench/startup.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "bench/bench_fakes.h"
+#include "bench/paint_counter.h"
+#include "files/qt_file_access.h"
+#include "window/qt/fonts.h"
+#include "window/qt/main_window.h"
+
+namespace kelvane::bench {
+namespace {
+
+// argv[1] of a child: the flag, then "main" or "bare", then for "bare" the width and height.
+constexpr const char* kChildFlag = "--startup-child";
+constexpr int kChildTimeoutMs = 60000;
+
+// What the child does between its two clock readings: the steps of the program's own start, up to
+// the window on screen with its first paint done.
+int playChild(int argc, char** argv, bool mainWindow, QSize bareSize) {
+    using Clock = std::chrono::steady_clock;
+    PaintCounter counter;
+    const Clock::time_point start = Clock::now();
+    QApplication app(argc, argv);
+    SilentDialogs dialogs;
+    QtFileAccess files;
+    std::unique_ptr<QMainWindow> window;
+    if (mainWindow) {
+        installFontSubstitutions();
+        window = std::make_unique<MainWindow>(files, dialogs);
+    } else {
+        window = std::make_unique<QMainWindow>();
+        window->setFixedSize(bareSize);
+    }
+    window->installEventFilter(&counter);
+    window->show();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const Clock::time_point end = Clock::now();
+    const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(end - start);
+    std::printf("%lld %lld\n", static_cast<long long>(nanoseconds.count()), counter.paints);
+    std::fflush(stdout);
+    window.reset();
+    return 0;
+}
+
+}  // namespace
+
+std::optional<StartupRun> runStartupChild(StartupWindow window, QSize bareSize) {
+    QStringList arguments{QString::fromLatin1(kChildFlag)};
+    if (window == StartupWindow::Main) {
+        arguments << QStringLiteral("main");
+    } else {
+        arguments << QStringLiteral("bare") << QString::number(bareSize.width())
+                  << QString::number(bareSize.height());
+    }
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(kChildTimeoutMs) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0) {
+        return std::nullopt;
+    }
+    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
+    bool nanosecondsRead = false;
+    bool paintsRead = false;
+    if (fields.size() != 2) {
+        return std::nullopt;
+    }
+    StartupRun run;
+    run.seconds = static_cast<double>(fields[0].toLongLong(&nanosecondsRead)) * 1e-9;
+    run.paints = fields[1].toLongLong(&paintsRead);
+    if (!nanosecondsRead || !paintsRead) {
+        return std::nullopt;
+    }
+    return run;
+}
+
+std::optional<int> playStartupChild(int argc, char** argv) {
+    if (argc < 3 || std::strcmp(argv[1], kChildFlag) != 0) {
+        return std::nullopt;
+    }
+    if (std::strcmp(argv[2], "main") == 0) {
+        return playChild(argc, argv, true, QSize());
+    }
+    if (std::strcmp(argv[2], "bare") == 0 && argc >= 5) {
+        const QSize size(QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt());
+        return playChild(argc, argv, false, size);
+    }
+    std::fprintf(stderr, "unknown start-up child\n");
+    return 2;
+}
+
+}  // namespace kelvane::bench

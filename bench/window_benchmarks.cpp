@@ -1,0 +1,161 @@
+// The real main window on the platform the program runs on (offscreen here): a count-100 click
+// with its refreshes and repaint, and start-up beside a bare window.
+
+#include "bench/window_benchmarks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QSize>
+#include <QString>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "bench/bench_fakes.h"
+#include "bench/paint_counter.h"
+#include "bench/plans.h"
+#include "bench/startup.h"
+#include "files/qt_file_access.h"
+#include "window/planner.h"
+#include "window/qt/main_window.h"
+
+namespace kelvane::bench {
+namespace {
+
+template <typename Control>
+Control& findControl(const QMainWindow& window, const char* utf8Name) {
+    auto* found = window.findChild<Control*>(QString::fromUtf8(utf8Name));
+    if (found == nullptr) {
+        throw std::logic_error(std::string("the window has no control ") + utf8Name);
+    }
+    return *found;
+}
+
+// Everything a window event leads to, drawing included, before the user could see the result.
+void processPendingEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// A shown main window holding a plan of some size, with 100 in the count box of row 1.
+struct WindowPlan {
+    PaintCounter logPaints;  // declared first: it outlives the window it watches
+    SilentDialogs dialogs;
+    QtFileAccess files;
+    std::unique_ptr<MainWindow> window;
+    QAbstractButton* feedButton = nullptr;
+    QAbstractButton* undoButton = nullptr;
+    QPlainTextEdit* logBox = nullptr;
+};
+
+std::map<int, std::unique_ptr<WindowPlan>>& windowPlans() {
+    static std::map<int, std::unique_ptr<WindowPlan>> plans;
+    return plans;
+}
+
+// Built once per size, through the window's planner so that every step is shown as it happens.
+WindowPlan& windowPlan(int lines) {
+    std::unique_ptr<WindowPlan>& plan = windowPlans()[lines];
+    if (plan) {
+        return *plan;
+    }
+    plan = std::make_unique<WindowPlan>();
+    plan->window = std::make_unique<MainWindow>(plan->files, plan->dialogs);
+    plan->window->show();
+    processPendingEvents();
+    buildPlan(plan->window->planner(), lines);
+    findControl<QLineEdit>(*plan->window, "编辑框1").setText(QString::fromLatin1(kClickCount));
+    plan->feedButton = &findControl<QAbstractButton>(*plan->window, "按钮1");
+    plan->undoButton = &findControl<QAbstractButton>(*plan->window, "按钮14");
+    plan->logBox = &findControl<QPlainTextEdit>(*plan->window, "编辑框12");
+    plan->logBox->viewport()->installEventFilter(&plan->logPaints);
+    processPendingEvents();
+    return *plan;
+}
+
+// A user's click of 100 on row 1: the handler with its 100 applied refreshes, then the repaint.
+// The undo after each click (not timed) takes the plan back to its size.
+void BM_FeedClickWindow(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    WindowPlan& plan = windowPlan(lines);
+    long long paints = 0;
+    for (auto _ : state) {
+        const long long before = plan.logPaints.paints;
+        QTest::mouseClick(plan.feedButton, Qt::LeftButton);
+        processPendingEvents();
+        state.PauseTiming();
+        paints += plan.logPaints.paints - before;
+        QTest::mouseClick(plan.undoButton, Qt::LeftButton);
+        processPendingEvents();
+        state.ResumeTiming();
+    }
+    if (logLineCount(plan.window->planner().record().feedLog) != lines) {
+        state.SkipWithError("the undo did not take the plan back to its size");
+    }
+    state.counters["log_paints_per_click"] =
+        static_cast<double>(paints) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FeedClickWindow)
+    ->Arg(kSmallPlan)
+    ->Arg(kMediumPlan)
+    ->Arg(kLargePlan)
+    ->Unit(benchmark::kMillisecond);
+
+// The outer size of the main window, taken once from a shown one.
+QSize mainWindowSize() {
+    static const QSize size = [] {
+        SilentDialogs dialogs;
+        QtFileAccess files;
+        MainWindow window(files, dialogs);
+        window.show();
+        processPendingEvents();
+        return window.size();
+    }();
+    return size;
+}
+
+// Start-up from a new QApplication to the window shown after its first refresh and painted, in a
+// new process each time (startup.h). The time is the child's own reading, so the start of the
+// process itself, the same for both windows, is left out.
+void measureStartup(benchmark::State& state, StartupWindow window) {
+    const QSize size = mainWindowSize();
+    long long paints = 0;
+    for (auto _ : state) {
+        const std::optional<StartupRun> run = runStartupChild(window, size);
+        if (!run) {
+            state.SkipWithError("the start-up child failed");
+            return;
+        }
+        state.SetIterationTime(run->seconds);
+        paints += run->paints;
+    }
+    state.counters["window_paints"] =
+        static_cast<double>(paints) / static_cast<double>(state.iterations());
+}
+
+void BM_StartupWindow(benchmark::State& state) {
+    measureStartup(state, StartupWindow::Main);
+}
+BENCHMARK(BM_StartupWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The floor for start-up: an empty main window of the same size on the same platform.
+void BM_StartupBareWindow(benchmark::State& state) {
+    measureStartup(state, StartupWindow::Bare);
+}
+BENCHMARK(BM_StartupBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+void releaseWindowPlans() {
+    windowPlans().clear();
+}
+
+}  // namespace kelvane::bench
