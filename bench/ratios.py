@@ -67,16 +67,16 @@ def main():
         print(f"{name:<28}{readable(real):>14}{cpu_text:>14}{spread:>13}")
 
     print()
-    print(f"{'target':<46}{'ratio':>8}{'by CPU':>8}{'limit':>8}  result")
+    print(f"{'target':<46}{'ratio':>10}{'by CPU':>10}{'limit':>7}  result")
     for what, top, bottom, limit in TARGETS:
         if top not in medians or bottom not in medians:
-            print(f"{what:<46}{'-':>8}{'-':>8}{limit:>8}  not measured")
+            print(f"{what:<46}{'-':>10}{'-':>10}{limit:>7}  not measured")
             continue
         (top_real, top_cpu), (bottom_real, bottom_cpu) = medians[top], medians[bottom]
         ratio = top_real / bottom_real
         by_cpu = f"{top_cpu / bottom_cpu:.3g}" if top_cpu and bottom_cpu else "-"
         result = "met" if ratio <= limit else "MISSED"
-        print(f"{what:<46}{ratio:>8.3g}{by_cpu:>8}{limit:>8}  {result}")
+        print(f"{what:<46}{ratio:>10.3g}{by_cpu:>10}{limit:>7}  {result}")
 
     for failure in failed:
         print(f"FAILED {failure}", file=sys.stderr)
