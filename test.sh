@@ -6,8 +6,25 @@ cd "$(dirname "$0")"
 
 scripts/install-deps.sh clang libclang-rt-14-dev
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON
-cmake --build build --parallel "$(nproc)"
-
+jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+# The ".mag" reader under clang's coverage-guided fuzzer, for a short while from the seed files.
+mkdir -p build-fuzz/corpus
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DKELVANE_SANITIZE=ON -DKELVANE_FUZZ=ON -DKELVANE_BUILD_BENCH=OFF > build-fuzz/build.log 2>&1 ||
+    { cat build-fuzz/build.log; exit 1; }
+cmake --build build-fuzz --target fuzz_mag_file --parallel "$jobs" >> build-fuzz/build.log 2>&1 ||
+    { cat build-fuzz/build.log; exit 1; }
+if ! build-fuzz/tests/files/fuzz_mag_file -max_total_time=20 -seed=1 build-fuzz/corpus \
+    tests/files/fuzz_seeds > build-fuzz/fuzz.log 2>&1; then
+    tail -n 60 build-fuzz/fuzz.log
+    echo "The .mag reader fuzzer found a failing input (see above)."
+    exit 1
+fi
+echo "Fuzzer: $(grep -E '^Done' build-fuzz/fuzz.log || tail -n 1 build-fuzz/fuzz.log)"
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON
+cmake --build build --parallel "$jobs"
+
+ctest --test-dir build --output-on-failure --parallel "$jobs"
