@@ -1,6 +1,7 @@
 #include "window/qt/log_box_writer.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QString>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -52,7 +53,12 @@ void LogBoxWriter::show(std::string_view feedLog, std::string_view summary, std:
         shownEpoch_ = epoch;
         shownAny_ = true;
     }
-    // The newest lines in view.
+    // The newest lines in view. Most refreshes of a feed click change nothing here; moving a caret
+    // that is already at the end, with the end in view, would only cost layout work.
+    const QScrollBar* scroll = box_.verticalScrollBar();
+    if (unchanged && box_.textCursor().atEnd() && scroll->value() == scroll->maximum()) {
+        return;
+    }
     toolkit::caretToEnd(box_);
 }
 

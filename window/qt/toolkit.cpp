@@ -32,8 +32,13 @@ void setPicture(PictureBox& box, const QImage& picture) {
 }
 
 void setBarPosition(QProgressBar& bar, int position) {
+    // QProgressBar repaints at once whenever its look changes, and that repaint paints every other
+    // control changed so far: a count-100 feed click would paint the whole window 100 times.
+    // With updates off the change only schedules a paint, like every other control's.
+    bar.setUpdatesEnabled(false);
     // QProgressBar ignores a value outside its range; hold it at the nearer end instead.
     bar.setValue(std::clamp(position, bar.minimum(), bar.maximum()));
+    bar.setUpdatesEnabled(true);
 }
 
 void setEnabled(QWidget& control, bool enabled) {
