@@ -1,9 +1,7 @@
 #include <QColor>
 #include <QFont>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -30,16 +28,10 @@ const QColor kNegativeColour(0x33, 0x66, 0xFF);
 const QColor kZeroColour(0x00, 0x00, 0x00);
 
 // DejaVu Sans Bold from Debian's fonts-dejavu-core, drawn without antialiasing so every digit is
-// in its exact colour.
+// in its exact colour. The installed family is used as it is: loading the font file again as an
+// application font would cost every start of the program a font load.
 QFont chartFont() {
-    static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(
-            QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
-        const QStringList families =
-            id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QStringLiteral("DejaVu Sans") : families.first();
-    }();
-    QFont font(family);
+    QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
     font.setPixelSize(11);
     font.setStyleStrategy(QFont::NoAntialias);

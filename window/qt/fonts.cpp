@@ -1,5 +1,6 @@
 #include "window/qt/fonts.h"
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +25,9 @@ void installFontSubstitutions() {
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")});
     QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"),
-                               {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")});
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")});
+    // The menus take the design font too, so the whole window draws from the same few font files.
+    QApplication::setFont(designFont(DesignFont::Song));
 }
 
 QFont designFont(DesignFont font) {
