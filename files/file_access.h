@@ -10,7 +10,7 @@ namespace kelvane {
 // The disk as the planner sees it. Paths are the platform's (UTF-8); reasons are GBK texts for a
 // message box.
 class FileAccess {
-public:
+  public:
     virtual ~FileAccess() = default;
 
     // Replaces the file at path with bytes, atomically: on failure the old file is untouched and

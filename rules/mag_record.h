@@ -34,7 +34,7 @@ struct MagRecord {
     std::string feedLog;              // lines joined by CR LF, never starting or ending with one
     std::int32_t timeUnits = 0;       // units of 70 seconds
     std::int32_t mesetaSpent = 0;
-    std::int32_t lastFedItem = 0;     // 0..11
+    std::int32_t lastFedItem = 0;  // 0..11
     bool storeEveryTime = false;
     std::int32_t storeSurcharge = 0;  // 0, or 2 while storeEveryTime
 

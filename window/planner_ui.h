@@ -10,7 +10,7 @@ struct DisplayModel;
 // What the planner asks of its window. The Qt main window carries these out on its controls; the
 // scenario runner and tests record them. Texts are GBK; file paths are the platform's (UTF-8).
 class PlannerUi {
-public:
+  public:
     virtual ~PlannerUi() = default;
 
     // The second half of the display refresh: make the controls show the model.
