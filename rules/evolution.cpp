@@ -6,7 +6,7 @@
 #include "rules/form_catalogue.h"
 #include "rules/gbk.h"
 #include "rules/growth_table.h"
-#include "rules/level100_special.h"
+#include "rules/level100_forms.h"
 #include "rules/stage4.h"
 #include "rules/stat_condition.h"
 

@@ -275,7 +275,7 @@ TEST(MagFileSeeds, TheFuzzerSeedsOpenAsTheirRecords) {
         MagRecord record;
     } seeds[] = {
         {"start.mag", testing_files::startState()},
-        {"special.mag", testing_files::specialMag()},
+        {"level100_form.mag", testing_files::specialMag()},
         {"store_every_time.mag", testing_files::storeEveryTimeMag()},
     };
     for (const auto& seed : seeds) {

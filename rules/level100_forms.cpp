@@ -1,4 +1,4 @@
-#include "rules/level100_special.h"
+#include "rules/level100_forms.h"
 
 #include <array>
 #include <cstddef>
