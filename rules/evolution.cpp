@@ -13,11 +13,7 @@
 namespace kelvane {
 namespace {
 
-constexpr auto P = StatName::Pow;
-constexpr auto D = StatName::Dex;
-constexpr auto M = StatName::Mind;
-constexpr auto Gt = Relation::Greater;
-constexpr auto Ge = Relation::AtLeast;
+using namespace stat_terms;
 
 // Stage 2, at level 10 from the base form: the class group picks the form and the first PB.
 struct Stage2Row {

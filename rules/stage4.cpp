@@ -11,12 +11,7 @@
 namespace kelvane {
 namespace {
 
-constexpr auto P = StatName::Pow;
-constexpr auto D = StatName::Dex;
-constexpr auto M = StatName::Mind;
-constexpr auto Gt = Relation::Greater;
-constexpr auto Ge = Relation::AtLeast;
-constexpr auto Eq = Relation::Equal;
+using namespace stat_terms;
 
 // The fourth-stage forms, each with the one feeding table and PB word that come with it.
 struct Stage4Form {

@@ -28,6 +28,16 @@ struct StatCondition {
     Join join = Join::Both;
 };
 
+// The short names the evolution tables are written with.
+namespace stat_terms {
+inline constexpr StatName P = StatName::Pow;
+inline constexpr StatName D = StatName::Dex;
+inline constexpr StatName M = StatName::Mind;
+inline constexpr Relation Gt = Relation::Greater;
+inline constexpr Relation Ge = Relation::AtLeast;
+inline constexpr Relation Eq = Relation::Equal;
+}  // namespace stat_terms
+
 inline std::int32_t statLevel(const MagRecord& mag, StatName stat) {
     switch (stat) {
         case StatName::Def:
