@@ -12,10 +12,12 @@
 #include "rules/mag_record.h"
 #include "tests/planner/planner_fakes.h"
 #include "tests/support/record_compare.h"
+#include "tests/support/test_mags.h"
 
 namespace kelvane {
 namespace {
 
+using test::magWithStats;
 using testing_planner::MemoryFiles;
 using testing_planner::RecordingUi;
 
@@ -34,18 +36,6 @@ class PlannerTest : public ::testing::Test {
         ui.openAnswers.push_back("loaded.mag");
         planner.onOpenMenu();
         ASSERT_RECORD_EQ(mag, planner.record()) << "the record was refused";
-    }
-
-    // A record of level 5 + grown stats that the planner could hold.
-    static MagRecord grownMag(std::int32_t def, std::int32_t pow, std::int32_t dex,
-                              std::int32_t mind) {
-        MagRecord mag = startRecord();
-        mag.def = def;
-        mag.pow = pow;
-        mag.dex = dex;
-        mag.mind = mind;
-        mag.level = def + pow + dex + mind;
-        return mag;
     }
 
     RecordingUi ui;
@@ -272,7 +262,7 @@ TEST_F(PlannerTest, StoreEveryTimeOnAndOffAreTwoStepsThatKeepTheProgress) {
 }
 
 TEST_F(PlannerTest, StoreRoundsEveryProgressDownToEven) {
-    MagRecord mag = grownMag(10, 10, 10, 10);
+    MagRecord mag = magWithStats(10, 10, 10, 10);
     mag.defProgress = 99;
     mag.powProgress = 98;
     mag.dexProgress = 1;
@@ -500,7 +490,7 @@ TEST_F(PlannerTest, AppliedMagCellLogsTwoLinesAndShowsTheNameInRed) {
 
 TEST_F(PlannerTest, OpenReplacesTheRecordAndShowsItsChoices) {
     planner.onCellSelected(4);
-    MagRecord mag = grownMag(30, 40, 20, 10);
+    MagRecord mag = magWithStats(30, 40, 20, 10);
     mag.classIndex = 5;
     mag.idIndex = 3;
     mag.storeEveryTime = true;
@@ -586,7 +576,7 @@ TEST_F(PlannerTest, SaveProposesFormAndLevelAndWritesTheWholeRecord) {
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ui.refreshCount, refreshes);
 
-    MagRecord opa = grownMag(30, 30, 30, 30);
+    MagRecord opa = magWithStats(30, 30, 30, 30);
     opa.formIndex = 51;
     opa.feedTableIndex = 8;
     opa.isSpecial = true;

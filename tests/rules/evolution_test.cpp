@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/rules/test_mags.h"
+#include "tests/support/test_mags.h"
 #include "tests/support/record_compare.h"
 
 namespace kelvane {

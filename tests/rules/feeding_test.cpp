@@ -10,7 +10,7 @@
 
 #include "rules/form_catalogue.h"
 #include "rules/lists.h"
-#include "tests/rules/test_mags.h"
+#include "tests/support/test_mags.h"
 #include "tests/support/record_compare.h"
 
 namespace kelvane {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tests/rules/test_mags.h"
+#include "tests/support/test_mags.h"
 
 namespace kelvane {
 namespace {

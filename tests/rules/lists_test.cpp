@@ -6,7 +6,7 @@
 #include <string>
 
 #include "rules/mag_record.h"
-#include "tests/rules/test_mags.h"
+#include "tests/support/test_mags.h"
 
 namespace kelvane {
 namespace {

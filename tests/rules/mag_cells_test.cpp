@@ -10,8 +10,8 @@
 #include "rules/evolution.h"
 #include "rules/feeding.h"
 #include "rules/form_catalogue.h"
-#include "tests/rules/test_mags.h"
 #include "tests/support/record_compare.h"
+#include "tests/support/test_mags.h"
 
 namespace kelvane {
 namespace {
@@ -83,11 +83,7 @@ MagRecord inForm(int form, int level) {
 
 MagRecord withStats(int def, int pow, int dex, int mind) {
     MagRecord mag = ordinary(100);
-    mag.def = def;
-    mag.pow = pow;
-    mag.dex = dex;
-    mag.mind = mind;
-    mag.level = def + pow + dex + mind;
+    test::setStats(mag, def, pow, dex, mind);
     return mag;
 }
 

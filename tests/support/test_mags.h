@@ -13,15 +13,21 @@ inline std::string gbk(const char* utf8) {
     return utf8ToGbk(utf8);
 }
 
-// A start-state mag with the given stat levels; level is their sum, as the rules keep it.
-inline MagRecord magWithStats(std::int32_t def, std::int32_t pow, std::int32_t dex,
-                              std::int32_t mind) {
-    MagRecord mag = startRecord();
+// Gives a mag these stat levels; level is their sum, as the rules keep it.
+inline void setStats(MagRecord& mag, std::int32_t def, std::int32_t pow, std::int32_t dex,
+                     std::int32_t mind) {
     mag.def = def;
     mag.pow = pow;
     mag.dex = dex;
     mag.mind = mind;
     mag.level = def + pow + dex + mind;
+}
+
+// A start-state mag with the given stat levels.
+inline MagRecord magWithStats(std::int32_t def, std::int32_t pow, std::int32_t dex,
+                              std::int32_t mind) {
+    MagRecord mag = startRecord();
+    setStats(mag, def, pow, dex, mind);
     return mag;
 }
 
