@@ -114,28 +114,24 @@ std::optional<std::string> Planner::onCountChanged(std::string_view content) {
 }
 
 void Planner::onClassSelected(int selection) {
-    editedSinceLoad_ = 1;
-    pushUndoSnapshot();
-    mag_.classIndex = selection + 1;
-    appendClassIdLine();
-    refreshDisplay();
+    chooseClassOrId(mag_.classIndex, selection);
 }
 
 void Planner::onIdSelected(int selection) {
-    editedSinceLoad_ = 1;
-    pushUndoSnapshot();
-    mag_.idIndex = selection + 1;
-    appendClassIdLine();
-    refreshDisplay();
+    chooseClassOrId(mag_.idIndex, selection);
 }
 
-void Planner::appendClassIdLine() {
+void Planner::chooseClassOrId(std::int32_t& field, int selection) {
+    editedSinceLoad_ = 1;
+    pushUndoSnapshot();
+    field = selection + 1;
     // Class first, ID in parentheses, whichever changed. Both come from the lists, so the line is
     // never empty for a record the planner holds.
     const std::string line = classIdLogLine(mag_.classIndex, mag_.idIndex);
     if (!line.empty()) {
         appendLogLine(mag_, line);
     }
+    refreshDisplay();
 }
 
 void Planner::onCellSelected(int selection) {
@@ -284,9 +280,10 @@ std::string Planner::aboutText() const {
 }
 
 void Planner::refreshDisplay() {
-    const DisplayModel model = displayModel();
-    rulesPage_ = model.rulesPage;
+    DisplayModel model = displayModel();
     ui_.applyDisplay(model);
+    // The page is kept for the next rebuild, which may leave it as it is.
+    rulesPage_ = std::move(model.rulesPage);
 }
 
 DisplayModel Planner::displayModel() const {

@@ -68,7 +68,8 @@ class Planner {
     const std::string& rulesPage() const { return rulesPage_; }
 
   private:
-    void appendClassIdLine();
+    // A class or ID choice: flag, snapshot, the new value, the class-and-ID log line, refresh.
+    void chooseClassOrId(std::int32_t& field, int selection);
 
     PlannerUi& ui_;
     FileAccess& files_;
