@@ -82,11 +82,18 @@ QPainterPath petalPath(PetalShape shape, qreal inner, qreal outer, qreal halfWid
     return path;
 }
 
-QPainterPath polygonPath(int sides, qreal radius, qreal rotationDegrees) {
+namespace {
+
+// A closed path through `vertices` points around the origin, the i-th at radius radiusOf(i) and
+// at rotationDegrees + spanDegrees * i / divisions, clockwise from straight up.
+template <typename RadiusOf>
+QPainterPath ringPath(int vertices, qreal spanDegrees, int divisions, qreal rotationDegrees,
+                      RadiusOf radiusOf) {
     QPainterPath path;
-    for (int i = 0; i < sides; ++i) {
-        const qreal a = (rotationDegrees + 360.0 * i / sides) * std::numbers::pi / 180.0;
-        const QPointF p(radius * std::sin(a), -radius * std::cos(a));
+    for (int i = 0; i < vertices; ++i) {
+        const qreal r = radiusOf(i);
+        const qreal a = (rotationDegrees + spanDegrees * i / divisions) * std::numbers::pi / 180.0;
+        const QPointF p(r * std::sin(a), -r * std::cos(a));
         if (i == 0) {
             path.moveTo(p);
         } else {
@@ -97,20 +104,15 @@ QPainterPath polygonPath(int sides, qreal radius, qreal rotationDegrees) {
     return path;
 }
 
+}  // namespace
+
+QPainterPath polygonPath(int sides, qreal radius, qreal rotationDegrees) {
+    return ringPath(sides, 360.0, sides, rotationDegrees, [radius](int) { return radius; });
+}
+
 QPainterPath starPath(int points, qreal outer, qreal inner, qreal rotationDegrees) {
-    QPainterPath path;
-    for (int i = 0; i < 2 * points; ++i) {
-        const qreal r = (i % 2 == 0) ? outer : inner;
-        const qreal a = (rotationDegrees + 180.0 * i / points) * std::numbers::pi / 180.0;
-        const QPointF p(r * std::sin(a), -r * std::cos(a));
-        if (i == 0) {
-            path.moveTo(p);
-        } else {
-            path.lineTo(p);
-        }
-    }
-    path.closeSubpath();
-    return path;
+    return ringPath(2 * points, 180.0, points, rotationDegrees,
+                    [outer, inner](int i) { return i % 2 == 0 ? outer : inner; });
 }
 
 void drawGlow(QPainter& painter, QPointF centre, qreal radius, const QColor& colour) {
