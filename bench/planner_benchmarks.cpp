@@ -99,12 +99,14 @@ BENCHMARK(BM_FeedClickPlanner)
     ->Unit(benchmark::kMicrosecond);
 
 // One undo step: the snapshot a change pushes, and the restore (with its refresh) that undo does.
+// The change is a mag-cell use with no cell chosen, which pushes its snapshot and changes nothing
+// else but a prompt and a refresh.
 void BM_Undo(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     PlannerPlan& plan = plannerPlan(lines);
     for (auto _ : state) {
-        plan.planner.pushUndoSnapshot();
-        plan.planner.restoreUndoSnapshot();
+        plan.planner.useMagCell();
+        plan.planner.onUndoClicked();
     }
     if (logLineCount(plan.planner.record().feedLog) != lines) {
         state.SkipWithError("push and restore changed the plan");

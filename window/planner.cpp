@@ -87,8 +87,7 @@ void Planner::onFeedClicked(int item, std::string_view countText) {
     if (info == nullptr) {
         return;  // only the eleven feed buttons call this
     }
-    editedSinceLoad_ = 1;
-    pushUndoSnapshot();
+    beginChange();
     mag_.lastFedItem = item;
     feedCount_ = truncateCount(countTextValue(countText));
     appendLogLine(mag_, info->logText + std::to_string(feedCount_));
@@ -122,8 +121,7 @@ void Planner::onIdSelected(int selection) {
 }
 
 void Planner::chooseClassOrId(std::int32_t& field, int selection) {
-    editedSinceLoad_ = 1;
-    pushUndoSnapshot();
+    beginChange();
     field = selection + 1;
     // Class first, ID in parentheses, whichever changed. Both come from the lists, so the line is
     // never empty for a record the planner holds.
@@ -139,8 +137,7 @@ void Planner::onCellSelected(int selection) {
 }
 
 void Planner::onStoreEveryTimeClicked(bool checked) {
-    editedSinceLoad_ = 1;
-    pushUndoSnapshot();
+    beginChange();
     if (checked) {
         mag_.storeEveryTime = true;
         appendLogLine(mag_, texts().storeEveryOn);
@@ -154,8 +151,7 @@ void Planner::onStoreEveryTimeClicked(bool checked) {
 }
 
 void Planner::onStoreClicked() {
-    editedSinceLoad_ = 1;
-    pushUndoSnapshot();
+    beginChange();
     mag_.defProgress = evenFloor(mag_.defProgress);
     mag_.powProgress = evenFloor(mag_.powProgress);
     mag_.dexProgress = evenFloor(mag_.dexProgress);
@@ -167,9 +163,8 @@ void Planner::onStoreClicked() {
 }
 
 void Planner::useMagCell() {
-    // The flag and the snapshot come first on every click, also for the prompt and a refusal.
-    editedSinceLoad_ = 1;
-    pushUndoSnapshot();
+    // Also for the prompt and a refusal: every click is one undo step.
+    beginChange();
     const CellUse use = applyMagCell(mag_, selectedCell_);
     if (!use.message.empty()) {
         ui_.showMessage(use.message, std::string());
@@ -177,42 +172,26 @@ void Planner::useMagCell() {
     refreshDisplay();
 }
 
-void Planner::pushUndoSnapshot() {
-    undoTop_ = undoTop_ + 1;
-    if (undoTop_ > kUndoSlots) {
-        undoTop_ = 1;
-    }
-    undoCount_ = undoCount_ + 1;
-    if (undoCount_ > kUndoSlots) {
-        undoCount_ = kUndoSlots;
-    }
-    undoHistory_[static_cast<std::size_t>(undoTop_ - 1)] = mag_;
+void Planner::beginChange() {
+    editedSinceLoad_ = 1;
+    undoHistory_.push(mag_);
 }
 
 void Planner::onUndoClicked() {
     // The undo button is disabled while there is nothing to undo, and a disabled button runs no
     // handler; the planner keeps the same rule for callers that are not a button.
-    if (editedSinceLoad_ == 0 || undoCount_ == 0) {
+    if (editedSinceLoad_ == 0 || undoHistory_.count() == 0) {
         return;
     }
     restoreUndoSnapshot();
 }
 
 void Planner::restoreUndoSnapshot() {
-    if (undoTop_ < 1 || undoTop_ > kUndoSlots) {
-        return;  // no snapshot was ever pushed: there is no slot to read
+    if (!undoHistory_.restore(mag_)) {
+        return;
     }
-    mag_ = undoHistory_[static_cast<std::size_t>(undoTop_ - 1)];
     ++logEpoch_;
     ui_.showChoices(mag_.classIndex, mag_.idIndex, mag_.storeEveryTime);
-    undoTop_ = undoTop_ - 1;
-    if (undoTop_ < 1) {
-        undoTop_ = kUndoSlots;
-    }
-    undoCount_ = undoCount_ - 1;
-    if (undoCount_ < 1) {
-        undoCount_ = 0;
-    }
     refreshDisplay();
 }
 
@@ -224,8 +203,7 @@ void Planner::onResetMenu() {
     ++logEpoch_;
     selectedCell_ = 0;
     editedSinceLoad_ = 0;
-    undoCount_ = 0;
-    undoTop_ = 0;
+    undoHistory_.clear();
     refreshDisplay();
 }
 
@@ -266,8 +244,7 @@ void Planner::onOpenMenu() {
     // Also after a cancel or a refused file: the choices re-shown, the history emptied.
     ui_.showChoices(mag_.classIndex, mag_.idIndex, mag_.storeEveryTime);
     editedSinceLoad_ = 0;
-    undoCount_ = 0;
-    undoTop_ = 0;
+    undoHistory_.clear();
     refreshDisplay();
 }
 
@@ -287,7 +264,7 @@ void Planner::refreshDisplay() {
 }
 
 DisplayModel Planner::displayModel() const {
-    return computeDisplayModel(mag_, editedSinceLoad_, undoCount_, logEpoch_, rulesPage_);
+    return computeDisplayModel(mag_, editedSinceLoad_, undoHistory_.count(), logEpoch_, rulesPage_);
 }
 
 }  // namespace kelvane

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,10 +9,9 @@
 #include "rules/mag_record.h"
 #include "window/display_model.h"
 #include "window/planner_ui.h"
+#include "window/undo_ring.h"
 
 namespace kelvane {
-
-inline constexpr int kUndoSlots = 100;
 
 // The planner: the one mag record and every value that lives for the whole run, and the logic of
 // every handler of the main window. It knows nothing of Qt; it talks to its window through
@@ -41,9 +39,7 @@ class Planner {
     void useMagCell();
 
     // Undo history.
-    void pushUndoSnapshot();
     void onUndoClicked();
-    void restoreUndoSnapshot();
 
     // Menus.
     void onResetMenu();
@@ -58,8 +54,8 @@ class Planner {
 
     const MagRecord& record() const { return mag_; }
     std::int32_t editedSinceLoad() const { return editedSinceLoad_; }
-    std::int32_t undoCount() const { return undoCount_; }
-    std::int32_t undoTop() const { return undoTop_; }
+    std::int32_t undoCount() const { return undoHistory_.count(); }
+    std::int32_t undoTop() const { return undoHistory_.top(); }
     std::int32_t selectedCell() const { return selectedCell_; }
     std::int32_t feedCount() const { return feedCount_; }
     std::int32_t formBeforeStage4() const { return formBeforeStage4_; }
@@ -68,6 +64,11 @@ class Planner {
     const std::string& rulesPage() const { return rulesPage_; }
 
   private:
+    // The opening of every handler that changes the mag, before any test, message or change: the
+    // edited flag, then the snapshot that undo puts back.
+    void beginChange();
+    // Undo's work: the newest snapshot back into the record and its choices, then the refresh.
+    void restoreUndoSnapshot();
     // A class or ID choice: flag, snapshot, the new value, the class-and-ID log line, refresh.
     void chooseClassOrId(std::int32_t& field, int selection);
 
@@ -75,8 +76,6 @@ class Planner {
     FileAccess& files_;
     MagRecord mag_;
     std::int32_t editedSinceLoad_ = 0;
-    std::int32_t undoCount_ = 0;
-    std::int32_t undoTop_ = 0;
     std::int32_t selectedCell_ = 0;
     std::int32_t feedCount_ = 0;
     std::int32_t formBeforeStage4_ = 0;
@@ -84,7 +83,7 @@ class Planner {
     std::string currentFileName_;
     std::string rulesPage_;       // what 编辑框13 shows; a rebuild may keep it
     std::uint64_t logEpoch_ = 0;  // bumped whenever the log is replaced as a whole
-    std::array<MagRecord, kUndoSlots> undoHistory_{};
+    UndoRing undoHistory_;
 };
 
 // The credit line of the window and the About box (GBK).

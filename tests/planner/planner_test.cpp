@@ -384,7 +384,6 @@ TEST_F(PlannerTest, OneUndoAfterOneChangeLeavesTheTopAtTheLastSlot) {
 
 TEST_F(PlannerTest, UndoWithoutAnySnapshotDoesNothing) {
     planner.onUndoClicked();
-    planner.restoreUndoSnapshot();
     EXPECT_EQ(planner.undoTop(), 0);
     EXPECT_EQ(ui.refreshCount, 1);
     EXPECT_TRUE(ui.choices.empty());
