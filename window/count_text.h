@@ -5,6 +5,11 @@
 
 namespace kelvane {
 
+// The number of feedings that a count box holds: its handler corrects any other content to the
+// nearer end, and its spinner steps within the range.
+inline constexpr std::int32_t kMinCount = 1;
+inline constexpr std::int32_t kMaxCount = 100;
+
 // The value of a count box's content: a decimal number with an optional sign and fraction, after
 // optional leading blanks. A content that begins with a number and goes on with anything else
 // ("12x", "1e2") gives that leading number; an empty or non-numeric content gives 0.

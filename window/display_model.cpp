@@ -9,6 +9,7 @@
 #include "rules/growth_table.h"
 #include "rules/lists.h"
 #include "window/rules_page.h"
+#include "window/undo_ring.h"
 
 namespace kelvane {
 namespace {
@@ -113,7 +114,7 @@ DisplayModel computeDisplayModel(const MagRecord& mag, std::int32_t editedSinceL
 
     model.storeEnabled = !(mag.lastFedItem == 0 || mag.storeEveryTime);
     model.undoEnabled = !(editedSinceLoad == 0 || undoCount == 0);
-    model.undoCounter = std::to_string(undoCount) + "/100";  // the ring's 100 slots
+    model.undoCounter = std::to_string(undoCount) + "/" + std::to_string(UndoRing::kSlots);
 
     // A view of the log, never a copy: a count-100 click refreshes 100 times on a log that may
     // hold thousands of lines.

@@ -16,12 +16,11 @@
 namespace kelvane {
 namespace {
 
-constexpr std::string_view kVersionText = "4.6";
+// The version of the project in the root CMakeLists.txt, handed in by the build.
+constexpr std::string_view kVersionText = KELVANE_VERSION;
 constexpr std::string_view kTitlePrefix = "Kelvane Mag Ver ";
 constexpr std::int32_t kStoreTimeUnits = 2;
 constexpr std::int32_t kStoreEveryTimeSurcharge = 2;
-constexpr double kMaxCount = 100.0;
-constexpr double kMinCount = 1.0;
 
 struct PlannerTexts {
     std::string storeLine;      // "-> 存仓"
@@ -104,10 +103,10 @@ std::optional<std::string> Planner::onCountChanged(std::string_view content) {
     // and asks for nothing.
     const double value = countTextValue(content);
     if (value > kMaxCount) {
-        return std::string("100");
+        return std::to_string(kMaxCount);
     }
     if (value < kMinCount) {
-        return std::string("1");
+        return std::to_string(kMinCount);
     }
     return std::nullopt;
 }
@@ -253,7 +252,8 @@ void Planner::onAboutMenu() {
 }
 
 std::string Planner::aboutText() const {
-    return std::string(kTitlePrefix) + versionText_ + "    \r\n\r\n" + creditLine();
+    // The first line is the window's title.
+    return windowTitle() + "    \r\n\r\n" + creditLine();
 }
 
 void Planner::refreshDisplay() {

@@ -38,7 +38,7 @@ CountSpinner::CountSpinner(QLineEdit& box, QWidget* parent)
 void CountSpinner::stepBy(int steps) {
     const std::string content = box_.text().toStdString();
     const std::int64_t current = truncateCount(countTextValue(content));
-    const std::int64_t next = std::clamp<std::int64_t>(current + steps, kMinimum, kMaximum);
+    const std::int64_t next = std::clamp<std::int64_t>(current + steps, kMinCount, kMaxCount);
     const QString text = QString::number(next);
     if (text != box_.text()) {
         box_.setText(text);

@@ -16,13 +16,10 @@ class CountBox : public QLineEdit {
     explicit CountBox(QWidget* parent);
 };
 
-// The up-down spinner beside a count box: steps the box's number within 1..100 and writes it back
-// as the box's content, so the box's change handler sees it like any other change.
+// The up-down spinner beside a count box: steps the box's number within the count range and writes
+// it back as the box's content, so the box's change handler sees it like any other change.
 class CountSpinner : public QWidget {
   public:
-    static constexpr int kMinimum = 1;
-    static constexpr int kMaximum = 100;
-
     CountSpinner(QLineEdit& box, QWidget* parent);
 
     void stepBy(int steps);

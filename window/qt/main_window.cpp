@@ -38,7 +38,6 @@ namespace kelvane {
 namespace {
 
 const char* const kDesignCaption = "Kelvane MAG";
-const char* const kTitlePrefix = "Kelvane Mag Ver ";
 const char* const kReadmeName = "README.md";  // installed beside the program
 
 Qt::Alignment qtAlignment(Alignment alignment) {
@@ -167,7 +166,7 @@ MainWindow::MainWindow(FileAccess& files, Dialogs& dialogs)
     // The window and its controls exist: the creation handler sets the start state and runs the
     // first refresh before the user can act.
     planner_.onMainWindowCreated();
-    setWindowTitle(QString::fromUtf8(kTitlePrefix) + fromGbk(planner_.versionText()));
+    setWindowTitle(fromGbk(planner_.windowTitle()));
 }
 
 MainWindow::~MainWindow() = default;
