@@ -20,7 +20,6 @@ class PictureBox : public QWidget {
 
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
-    Look look() const { return look_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -53,10 +53,6 @@ void setContent(QLineEdit& box, const QString& text) {
     box.setText(text);
 }
 
-QString content(const QPlainTextEdit& box) {
-    return box.toPlainText();
-}
-
 void setContent(QPlainTextEdit& box, const QString& text) {
     box.setPlainText(text);
 }
@@ -66,16 +62,8 @@ void caretToEnd(QPlainTextEdit& box) {
     box.ensureCursorVisible();
 }
 
-bool isChecked(const QCheckBox& box) {
-    return box.isChecked();
-}
-
 void setChecked(QCheckBox& box, bool checked) {
     box.setChecked(checked);
-}
-
-int selection(const QComboBox& list) {
-    return list.currentIndex();
 }
 
 QString itemText(const QComboBox& list, int index) {

@@ -28,14 +28,11 @@ void setEnabled(QWidget& control, bool enabled);       // a disabled button runs
 
 QString content(const QLineEdit& box);
 void setContent(QLineEdit& box, const QString& text);  // raises the box's change event
-QString content(const QPlainTextEdit& box);
 void setContent(QPlainTextEdit& box, const QString& text);
 void caretToEnd(QPlainTextEdit& box);  // the end of the text in view
 
-bool isChecked(const QCheckBox& box);
 void setChecked(QCheckBox& box, bool checked);  // raises no click event
 
-int selection(const QComboBox& list);  // 0-based
 QString itemText(const QComboBox& list, int index);
 // Selects the item with this text, raising no selection event; false (and nothing changes) when
 // no item has it.

@@ -133,6 +133,10 @@ QString utf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
+QString feedLabelName(int item) {
+    return utf8("标签") + QString::number(kFirstItemLabel + item - 1);
+}
+
 void appendItemRows(std::vector<ControlDesign>& design) {
     const QString panel = utf8("分组框3");
     for (int item = 1; item <= kItemCount; ++item) {
@@ -205,9 +209,6 @@ std::span<const char* const> focusOrder() {
     return kFocusOrder;
 }
 
-QString feedLabelName(int item) {
-    return utf8("标签") + QString::number(kFirstItemLabel + item - 1);
-}
 QString countBoxName(int item) {
     return utf8("编辑框") + QString::number(item);
 }

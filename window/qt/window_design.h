@@ -69,7 +69,6 @@ std::span<const MenuDesign> menuDesign();
 std::span<const char* const> focusOrder();
 
 // Names of the controls that the handlers and the refresh use.
-QString feedLabelName(int item);                     // 标签22 .. 标签32
 QString countBoxName(int item);                      // 编辑框1 .. 编辑框11
 QString feedButtonName(int item);                    // 按钮1 .. 按钮11
 QString spinnerNameOf(const QString& countBoxName);  // the spinner beside that box
