@@ -29,14 +29,10 @@ int fail(const std::string& message) {
 }
 
 std::unique_ptr<ScenarioDriver> makeDriver(bool window) {
-    if (!window) {
-        return kelvane::scenario::makeHeadlessDriver(std::cout);
+    if (window) {
+        return kelvane::scenario::makeWindowDriver(std::cout);
     }
-#ifdef KELVANE_WINDOW_DRIVER
-    return kelvane::scenario::makeWindowDriver(std::cout);
-#else
-    return nullptr;
-#endif
+    return kelvane::scenario::makeHeadlessDriver(std::cout);
 }
 
 // PATHs are taken relative to the folder of the scenario file.
@@ -122,10 +118,7 @@ int main(int argc, char** argv) {
     const std::string text = contents.str();
     const std::filesystem::path folder = std::filesystem::path(*fileName).parent_path();
 
-    std::unique_ptr<ScenarioDriver> driver = makeDriver(window);
-    if (!driver) {
-        return fail("--window: this build has no main window to play the scenario on");
-    }
+    const std::unique_ptr<ScenarioDriver> driver = makeDriver(window);
 
     std::istringstream lines(text);
     std::string line;
