@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "rules/enter_form.h"
 #include "rules/form_catalogue.h"
 #include "rules/gbk.h"
 #include "rules/growth_table.h"
@@ -20,14 +21,13 @@ struct Stage2Row {
     int classFirst;
     int classLast;
     int form;
-    int feedTable;
     const char* centerPb;
 };
 
 constexpr std::array<Stage2Row, 3> kStage2{{
-    {1, 4, 2, 2, "海蛇"},   // Varuna
-    {5, 8, 3, 2, "海豚"},   // Kalki
-    {9, 12, 4, 2, "女神"},  // Vritra
+    {1, 4, 2, "海蛇"},   // Varuna
+    {5, 8, 3, "海豚"},   // Kalki
+    {9, 12, 4, "女神"},  // Vritra
 }};
 
 // Stage 3, at level 35 from a stage-2 form: the largest of POW, DEX and MIND picks the form and
@@ -37,20 +37,19 @@ struct Stage3Row {
     int fromForm;
     StatCondition condition;
     int form;
-    int feedTable;
     const char* rightPb;
 };
 
 constexpr std::array<Stage3Row, 9> kStage3{{
-    {2, {{P, Ge, D}, {P, Ge, M}}, 5, 3, "角鹿"},   // Varuna -> Rudra
-    {2, {{D, Gt, P}, {D, Gt, M}}, 6, 3, "神像"},   // Varuna -> Marutah
-    {2, {{M, Gt, P}, {M, Gt, D}}, 7, 5, "双子"},   // Varuna -> Vayu
-    {3, {{P, Gt, D}, {P, Gt, M}}, 8, 4, "角鹿"},   // Kalki -> Surya
-    {3, {{D, Ge, P}, {D, Ge, M}}, 9, 4, "神像"},   // Kalki -> Mitra
-    {3, {{M, Gt, P}, {M, Gt, D}}, 10, 4, "双子"},  // Kalki -> Tapas
-    {4, {{P, Gt, D}, {P, Gt, M}}, 11, 3, "角鹿"},  // Vritra -> Sumba
-    {4, {{D, Gt, P}, {D, Gt, M}}, 12, 3, "神像"},  // Vritra -> Ashvinau
-    {4, {{M, Ge, P}, {M, Ge, D}}, 13, 3, "双子"},  // Vritra -> Namuci
+    {2, {{P, Ge, D}, {P, Ge, M}}, 5, "角鹿"},   // Varuna -> Rudra
+    {2, {{D, Gt, P}, {D, Gt, M}}, 6, "神像"},   // Varuna -> Marutah
+    {2, {{M, Gt, P}, {M, Gt, D}}, 7, "双子"},   // Varuna -> Vayu
+    {3, {{P, Gt, D}, {P, Gt, M}}, 8, "角鹿"},   // Kalki -> Surya
+    {3, {{D, Ge, P}, {D, Ge, M}}, 9, "神像"},   // Kalki -> Mitra
+    {3, {{M, Gt, P}, {M, Gt, D}}, 10, "双子"},  // Kalki -> Tapas
+    {4, {{P, Gt, D}, {P, Gt, M}}, 11, "角鹿"},  // Vritra -> Sumba
+    {4, {{D, Gt, P}, {D, Gt, M}}, 12, "神像"},  // Vritra -> Ashvinau
+    {4, {{M, Ge, P}, {M, Ge, D}}, 13, "双子"},  // Vritra -> Namuci
 }};
 
 void tryStage2(MagRecord& mag) {
@@ -59,10 +58,8 @@ void tryStage2(MagRecord& mag) {
         const Stage2Row& row = kStage2[k];
         if (mag.classIndex >= row.classFirst && mag.classIndex <= row.classLast &&
             mag.level >= 10 && mag.evolutionPhase == 0) {
-            mag.formIndex = row.form;
-            mag.feedTableIndex = row.feedTable;
+            enterForm(mag, row.form, FormMove::Stage2);
             mag.centerPb = pbTexts[k];
-            mag.evolutionPhase = 1;
             logLevel10Evolution(mag);
         }
     }
@@ -76,10 +73,8 @@ void tryStage3(MagRecord& mag) {
     for (std::size_t k = 0; k < kStage3.size(); ++k) {
         const Stage3Row& row = kStage3[k];
         if (mag.formIndex == row.fromForm && conditionHolds(row.condition, mag)) {
-            mag.formIndex = row.form;
-            mag.feedTableIndex = row.feedTable;
+            enterForm(mag, row.form, FormMove::Stage3);
             mag.rightPb = pbTexts[k];
-            mag.evolutionPhase = 2;
             logLevel35Evolution(mag);
             return;
         }

@@ -11,7 +11,7 @@ inline constexpr int kFormCount = 75;
 struct FormEntry {
     std::string name;     // ASCII, 3 to 13 bytes
     std::string trigger;  // TriggerText: exactly 19 bytes, five fields at fixed byte positions
-    int feedTable;        // the feeding table that every rule reaching this form stores with it
+    int feedTable;        // the feeding table that comes with the form (enterForm stores it)
 };
 
 // The form with number formIndex, or nullptr when formIndex lies outside 1..kFormCount.

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "rules/enter_form.h"
 #include "rules/evolution.h"
 #include "rules/stat_condition.h"
 
@@ -25,25 +26,20 @@ constexpr std::array<EquationRow, 3> kEquations{{
     {1, {StatName::Def, StatName::Dex}, {StatName::Pow, StatName::Mind}},
 }};
 
-struct SpecialForm {
-    int form;
-    int feedTable;
-};
-
 // The class pair picks the form; columns follow kEquations (r = 0, r = 2, r = 1).
 struct ClassPairRow {
     int firstClass;
     int secondClass;
-    std::array<SpecialForm, 3> formByEquation;
+    std::array<int, 3> formByEquation;
 };
 
 constexpr std::array<ClassPairRow, 6> kClassPairs{{
-    {1, 3, {{{38, 7}, {38, 7}, {37, 6}}}},    // RATI, RATI, DEVA
-    {2, 4, {{{39, 8}, {39, 8}, {39, 8}}}},    // SAVITRI
-    {5, 7, {{{40, 7}, {40, 7}, {40, 7}}}},    // PUSHAN
-    {6, 8, {{{41, 8}, {42, 6}, {42, 6}}}},    // DIWARI, RUKMIN, RUKMIN
-    {9, 11, {{{43, 8}, {43, 8}, {43, 8}}}},   // NIDRA
-    {10, 12, {{{44, 7}, {44, 7}, {45, 6}}}},  // BHIMA, BHIMA, SATO
+    {1, 3, {38, 38, 37}},    // RATI, RATI, DEVA
+    {2, 4, {39, 39, 39}},    // SAVITRI
+    {5, 7, {40, 40, 40}},    // PUSHAN
+    {6, 8, {41, 42, 42}},    // DIWARI, RUKMIN, RUKMIN
+    {9, 11, {43, 43, 43}},   // NIDRA
+    {10, 12, {44, 44, 45}},  // BHIMA, BHIMA, SATO
 }};
 
 std::int64_t sum(const MagRecord& mag, const std::array<StatName, 2>& stats) {
@@ -72,11 +68,7 @@ void tryLevel100Special(MagRecord& mag) {
         if (sum(mag, equation.left) != sum(mag, equation.right)) {
             return;
         }
-        const SpecialForm& special = pair->formByEquation[k];
-        mag.formIndex = special.form;
-        mag.feedTableIndex = special.feedTable;
-        mag.isSpecial = true;
-        mag.evolutionPhase = 3;
+        enterForm(mag, pair->formByEquation[k], FormMove::Special);
         appendFormLogLine(mag);
         return;
     }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "rules/enter_form.h"
 #include "rules/evolution.h"
 #include "rules/gbk.h"
 
@@ -12,7 +13,6 @@ namespace kelvane {
 namespace {
 
 constexpr std::int32_t kAny = std::numeric_limits<std::int32_t>::min();  // every value is >= it
-constexpr int kCellFeedTable = 8;
 
 enum class IdParity { Either, Odd, Even };
 
@@ -175,10 +175,7 @@ CellUse applyMagCell(MagRecord& mag, std::int32_t selectedCell) {
         if (!testHolds(branch.test, mag)) {
             continue;
         }
-        mag.formIndex = branch.resultForm;
-        mag.feedTableIndex = kCellFeedTable;
-        mag.isSpecial = true;
-        mag.evolutionPhase = 3;
+        enterForm(mag, branch.resultForm, FormMove::Special);
         appendLogLine(mag, "-> " + texts().names[row]);
         appendFormLogLine(mag);
         return {CellOutcome::Applied, {}};

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <span>
 
+#include "rules/enter_form.h"
 #include "rules/evolution.h"
 #include "rules/gbk.h"
 #include "rules/stat_condition.h"
@@ -13,37 +14,36 @@ namespace {
 
 using namespace stat_terms;
 
-// The fourth-stage forms, each with the one feeding table and PB word that come with it.
+// The fourth-stage forms, each with the one PB word that comes with it.
 struct Stage4Form {
     int form;
-    int feedTable;
     const char* pbWord;
 };
 
 constexpr std::array<Stage4Form, 23> kStage4Forms{{
-    {14, 5, "角鹿"},  // Varaha
-    {15, 5, "角鹿"},  // Ushasu
-    {16, 6, "海豚"},  // Soma
-    {17, 5, "神像"},  // Bhirava
-    {18, 6, "海豚"},  // Nandin
-    {19, 6, "角鹿"},  // Yaksa
-    {20, 5, "海豚"},  // Apsaras
-    {21, 5, "神像"},  // Kama
-    {22, 5, "双子"},  // Kaitabha
-    {23, 6, "海豚"},  // Durga
-    {24, 7, "双子"},  // Madhu
-    {25, 7, "海豚"},  // Andhaka
-    {26, 6, "双子"},  // Ila
-    {27, 7, "双子"},  // Kabanda
-    {28, 6, "神像"},  // Garuda
-    {29, 5, "角鹿"},  // Kumara
-    {30, 6, "神像"},  // Sita
-    {31, 7, "双子"},  // Naga
-    {32, 7, "角鹿"},  // Naraka
-    {33, 7, "海豚"},  // Bana
-    {34, 7, "神像"},  // Marica
-    {35, 7, "海蛇"},  // Ravana
-    {36, 6, "海蛇"},  // Ribhava
+    {14, "角鹿"},  // Varaha
+    {15, "角鹿"},  // Ushasu
+    {16, "海豚"},  // Soma
+    {17, "神像"},  // Bhirava
+    {18, "海豚"},  // Nandin
+    {19, "角鹿"},  // Yaksa
+    {20, "海豚"},  // Apsaras
+    {21, "神像"},  // Kama
+    {22, "双子"},  // Kaitabha
+    {23, "海豚"},  // Durga
+    {24, "双子"},  // Madhu
+    {25, "海豚"},  // Andhaka
+    {26, "双子"},  // Ila
+    {27, "双子"},  // Kabanda
+    {28, "神像"},  // Garuda
+    {29, "角鹿"},  // Kumara
+    {30, "神像"},  // Sita
+    {31, "双子"},  // Naga
+    {32, "角鹿"},  // Naraka
+    {33, "海豚"},  // Bana
+    {34, "神像"},  // Marica
+    {35, "海蛇"},  // Ravana
+    {36, "海蛇"},  // Ribhava
 }};
 
 enum class IdParity { Odd, Even, Either };
@@ -162,8 +162,7 @@ void tryStage4Evolution(MagRecord& mag, std::int32_t formBeforeStage4) {
         const int form = rule.forms[static_cast<std::size_t>(block->column)];
         for (std::size_t k = 0; k < kStage4Forms.size(); ++k) {
             if (kStage4Forms[k].form == form) {
-                mag.formIndex = form;
-                mag.feedTableIndex = kStage4Forms[k].feedTable;
+                enterForm(mag, form, FormMove::Stage4);
                 mag.formPb = pbTexts[k];
                 finishStage4Evolution(mag, formBeforeStage4);
                 return;
