@@ -4,9 +4,8 @@
 #include <cstddef>
 
 #include "rules/enter_form.h"
-#include "rules/form_catalogue.h"
+#include "rules/form_log.h"
 #include "rules/gbk.h"
-#include "rules/growth_table.h"
 #include "rules/level100_forms.h"
 #include "rules/stage4.h"
 #include "rules/stat_condition.h"
@@ -81,42 +80,7 @@ void tryStage3(MagRecord& mag) {
     }
 }
 
-// The form line, or false (and nothing appended) when the form or table has no entry.
-bool appendFormLine(MagRecord& mag) {
-    const FormEntry* form = findForm(mag.formIndex);
-    const std::string digit = circledDigit(mag.feedTableIndex);
-    if (form == nullptr || digit.empty()) {
-        return false;
-    }
-    mag.feedLog.append("\r\n=> ").append(form->name).append(" ").append(digit);
-    return true;
-}
-
 }  // namespace
-
-std::string circledDigit(int feedTableIndex) {
-    if (feedTableIndex < 1 || feedTableIndex > kFeedTableCount) {
-        return {};
-    }
-    // "①".."⑧" are consecutive in GBK: A2 D9 .. A2 E0.
-    return {static_cast<char>(0xA2), static_cast<char>(0xD8 + feedTableIndex)};
-}
-
-void appendFormLogLine(MagRecord& mag) {
-    appendFormLine(mag);
-}
-
-void logLevel10Evolution(MagRecord& mag) {
-    if (appendFormLine(mag)) {
-        mag.feedLog.append("(").append(mag.centerPb).append(")");
-    }
-}
-
-void logLevel35Evolution(MagRecord& mag) {
-    if (appendFormLine(mag)) {
-        mag.feedLog.append("(").append(mag.rightPb).append(")");
-    }
-}
 
 void checkEvolution(MagRecord& mag, std::int32_t& formBeforeStage4) {
     tryStage2(mag);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "rules/enter_form.h"
-#include "rules/evolution.h"
+#include "rules/form_log.h"
 #include "rules/stat_condition.h"
 
 namespace kelvane {

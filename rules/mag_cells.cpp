@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "rules/enter_form.h"
-#include "rules/evolution.h"
+#include "rules/form_log.h"
 #include "rules/gbk.h"
 
 namespace kelvane {

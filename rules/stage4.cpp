@@ -5,7 +5,7 @@
 #include <span>
 
 #include "rules/enter_form.h"
-#include "rules/evolution.h"
+#include "rules/form_log.h"
 #include "rules/gbk.h"
 #include "rules/stat_condition.h"
 
@@ -145,6 +145,19 @@ const BlockRow* findBlock(const MagRecord& mag) {
     return nullptr;
 }
 
+// After a rule fired: the form line when the form changed, and the third PB when due.
+void finishStage4Evolution(MagRecord& mag, std::int32_t formBeforeStage4) {
+    if (mag.formIndex != formBeforeStage4) {
+        appendFormLogLine(mag);
+    }
+    // The third PB comes once, in phase 2, from a word that the mag does not hold yet.
+    if (mag.formPb != mag.rightPb && mag.formPb != mag.centerPb && mag.evolutionPhase == 2) {
+        mag.leftPb = mag.formPb;
+        mag.evolutionPhase = 3;
+        logLeftPb(mag);
+    }
+}
+
 }  // namespace
 
 void tryStage4Evolution(MagRecord& mag, std::int32_t formBeforeStage4) {
@@ -170,22 +183,6 @@ void tryStage4Evolution(MagRecord& mag, std::int32_t formBeforeStage4) {
         }
         return;
     }
-}
-
-void finishStage4Evolution(MagRecord& mag, std::int32_t formBeforeStage4) {
-    if (mag.formIndex != formBeforeStage4) {
-        appendFormLogLine(mag);
-    }
-    // The third PB comes once, in phase 2, from a word that the mag does not hold yet.
-    if (mag.formPb != mag.rightPb && mag.formPb != mag.centerPb && mag.evolutionPhase == 2) {
-        mag.leftPb = mag.formPb;
-        mag.evolutionPhase = 3;
-        logLeftPb(mag);
-    }
-}
-
-void logLeftPb(MagRecord& mag) {
-    mag.feedLog.append("(").append(mag.leftPb).append(")");
 }
 
 }  // namespace kelvane

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "tests/support/test_mags.h"
 #include "tests/support/record_compare.h"
+#include "tests/support/test_mags.h"
 
 namespace kelvane {
 namespace {
@@ -236,38 +236,6 @@ TEST(CheckEvolution, Level100WithoutASpecialFormGoesOnToStage4) {
     EXPECT_EQ(mag.formIndex, 17);
     EXPECT_FALSE(mag.isSpecial);
     EXPECT_EQ(mag.feedLog, gbk("-> HUmar(VIRIDIA)\r\n=> Bhirava ⑤(神像)"));
-}
-
-TEST(FormLogLines, AreBuiltFromTheCurrentFormAndTable) {
-    MagRecord mag = startRecord();
-    mag.formIndex = 37;
-    mag.feedTableIndex = 6;
-    appendFormLogLine(mag);
-    EXPECT_EQ(mag.feedLog, "-> HUmar(VIRIDIA)\r\n=> DEVA \xA2\xDE");
-
-    mag.formIndex = 56;
-    mag.feedTableIndex = 8;
-    appendFormLogLine(mag);
-    EXPECT_EQ(mag.feedLog, gbk("-> HUmar(VIRIDIA)\r\n=> DEVA ⑥\r\n=> ANGEL'S WING ⑧"));
-}
-
-TEST(FormLogLines, AnIndexOffItsTableAppendsNothing) {
-    struct Case {
-        int form;
-        int table;
-    };
-    for (const Case& c : {Case{0, 2}, Case{76, 2}, Case{-1, 2}, Case{2, 0}, Case{2, 9}}) {
-        SCOPED_TRACE(testing::Message() << c.form << "/" << c.table);
-        MagRecord mag = startRecord();
-        mag.formIndex = c.form;
-        mag.feedTableIndex = c.table;
-        mag.centerPb = gbk("海蛇");
-        mag.rightPb = gbk("角鹿");
-        appendFormLogLine(mag);
-        logLevel10Evolution(mag);
-        logLevel35Evolution(mag);
-        EXPECT_EQ(mag.feedLog, startLogLine());
-    }
 }
 
 }  // namespace

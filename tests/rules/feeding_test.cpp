@@ -10,8 +10,8 @@
 
 #include "rules/form_catalogue.h"
 #include "rules/lists.h"
-#include "tests/support/test_mags.h"
 #include "tests/support/record_compare.h"
+#include "tests/support/test_mags.h"
 
 namespace kelvane {
 namespace {

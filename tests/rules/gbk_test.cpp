@@ -6,8 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "rules/evolution.h"
-
 namespace kelvane {
 namespace {
 
@@ -41,16 +39,6 @@ TEST(Gbk, ConvertsKnownCharactersToTheirBytesAndBack) {
         EXPECT_EQ(utf8ToGbk(c.utf8), c.gbk);
         EXPECT_EQ(gbkToUtf8(c.gbk), c.utf8);
     }
-}
-
-TEST(Gbk, CircledDigitIsBuiltFromTheTableNumber) {
-    for (int table = 1; table <= 8; ++table) {
-        SCOPED_TRACE(table);
-        EXPECT_EQ(circledDigit(table), kGbkCases[static_cast<std::size_t>(table)].gbk);
-    }
-    EXPECT_EQ(circledDigit(0), "");
-    EXPECT_EQ(circledDigit(9), "");
-    EXPECT_EQ(circledDigit(-2147483647 - 1), "");
 }
 
 TEST(Gbk, TextThatGbkCannotHoldIsAnError) {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "rules/evolution.h"
-#include "tests/support/test_mags.h"
 #include "tests/support/record_compare.h"
+#include "tests/support/test_mags.h"
 
 namespace kelvane {
 namespace {

@@ -7,7 +7,6 @@
 #include <ostream>
 #include <string>
 
-#include "rules/evolution.h"
 #include "rules/feeding.h"
 #include "rules/form_catalogue.h"
 #include "tests/support/record_compare.h"

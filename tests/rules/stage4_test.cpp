@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "rules/evolution.h"
-#include "tests/support/test_mags.h"
 #include "tests/support/record_compare.h"
+#include "tests/support/test_mags.h"
 
 namespace kelvane {
 namespace {
@@ -20,20 +20,22 @@ using test::magInForm;
 
 const std::string kHyphen = "\xA3\xAD";
 
-// The fourth-stage forms 14..36: name, feeding table and PB word.
+// The fourth-stage forms 14..36: the log line, feeding table and PB word each brings.
 struct Stage4Form {
-    const char* name;
+    const char* line;
     int table;
     const char* pb;
 };
 
 const std::array<Stage4Form, 23> kForms{{
-    {"Varaha", 5, "角鹿"},   {"Ushasu", 5, "角鹿"},  {"Soma", 6, "海豚"},    {"Bhirava", 5, "神像"},
-    {"Nandin", 6, "海豚"},   {"Yaksa", 6, "角鹿"},   {"Apsaras", 5, "海豚"}, {"Kama", 5, "神像"},
-    {"Kaitabha", 5, "双子"}, {"Durga", 6, "海豚"},   {"Madhu", 7, "双子"},   {"Andhaka", 7, "海豚"},
-    {"Ila", 6, "双子"},      {"Kabanda", 7, "双子"}, {"Garuda", 6, "神像"},  {"Kumara", 5, "角鹿"},
-    {"Sita", 6, "神像"},     {"Naga", 7, "双子"},    {"Naraka", 7, "角鹿"},  {"Bana", 7, "海豚"},
-    {"Marica", 7, "神像"},   {"Ravana", 7, "海蛇"},  {"Ribhava", 6, "海蛇"},
+    {"=> Varaha ⑤", 5, "角鹿"},  {"=> Ushasu ⑤", 5, "角鹿"},  {"=> Soma ⑥", 6, "海豚"},
+    {"=> Bhirava ⑤", 5, "神像"}, {"=> Nandin ⑥", 6, "海豚"},  {"=> Yaksa ⑥", 6, "角鹿"},
+    {"=> Apsaras ⑤", 5, "海豚"}, {"=> Kama ⑤", 5, "神像"},    {"=> Kaitabha ⑤", 5, "双子"},
+    {"=> Durga ⑥", 6, "海豚"},   {"=> Madhu ⑦", 7, "双子"},   {"=> Andhaka ⑦", 7, "海豚"},
+    {"=> Ila ⑥", 6, "双子"},     {"=> Kabanda ⑦", 7, "双子"}, {"=> Garuda ⑥", 6, "神像"},
+    {"=> Kumara ⑤", 5, "角鹿"},  {"=> Sita ⑥", 6, "神像"},    {"=> Naga ⑦", 7, "双子"},
+    {"=> Naraka ⑦", 7, "角鹿"},  {"=> Bana ⑦", 7, "海豚"},    {"=> Marica ⑦", 7, "神像"},
+    {"=> Ravana ⑦", 7, "海蛇"},  {"=> Ribhava ⑥", 6, "海蛇"},
 }};
 
 const Stage4Form& stage4Form(int form) {
@@ -168,8 +170,7 @@ TEST_P(Stage4Outcome, EveryBlockChoosesItsForm) {
                         expected.formIndex = form;
                         expected.feedTableIndex = expectedForm.table;
                         expected.formPb = gbk(expectedForm.pb);
-                        expected.feedLog += "\r\n=> " + std::string(expectedForm.name) + " " +
-                                            circledDigit(expectedForm.table);
+                        expected.feedLog += "\r\n" + gbk(expectedForm.line);
                         tryStage4Evolution(mag, 5);
                         ASSERT_RECORD_EQ(expected, mag);
                     }
@@ -304,13 +305,6 @@ TEST(Stage4, AStage3TieThatReachesLevel50GetsAFourthStageFormButNoMorePbs) {
         EXPECT_EQ(mag.evolutionPhase, 1);
         EXPECT_EQ(mag.leftPb, kHyphen);
     }
-}
-
-TEST(Stage4, LogLeftPbClosesTheLastLine) {
-    MagRecord mag = startRecord();
-    mag.leftPb = gbk("双子");
-    logLeftPb(mag);
-    EXPECT_EQ(mag.feedLog, gbk("-> HUmar(VIRIDIA)(双子)"));
 }
 
 }  // namespace
