@@ -29,11 +29,6 @@ std::int32_t clampTo(std::int64_t value, std::int32_t high) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, high));
 }
 
-// The largest even number not above the value (also for negative values: -3 gives -4).
-std::int32_t roundDownToEven(std::int32_t value) {
-    return value - (value & 1);
-}
-
 void growStat(MagRecord& mag, std::int32_t& stat, std::int32_t& progress, int delta) {
     std::int64_t next = static_cast<std::int64_t>(progress) + delta;
     if (next > 99 && mag.level < kLevelCap) {
@@ -68,10 +63,14 @@ void feedOnce(MagRecord& mag) {
     mag.synchro = clampTo(static_cast<std::int64_t>(mag.synchro) + deltas->synchro, kSynchroMax);
     mag.iq = clampTo(static_cast<std::int64_t>(mag.iq) + deltas->iq, kIqMax);
     if (mag.storeEveryTime) {
-        for (std::int32_t* progress :
-             {&mag.defProgress, &mag.powProgress, &mag.dexProgress, &mag.mindProgress}) {
-            *progress = roundDownToEven(*progress);
-        }
+        roundProgressDownToEven(mag);
+    }
+}
+
+void roundProgressDownToEven(MagRecord& mag) {
+    for (std::int32_t* progress :
+         {&mag.defProgress, &mag.powProgress, &mag.dexProgress, &mag.mindProgress}) {
+        *progress -= *progress & 1;  // also below 0: -3 gives -4
     }
 }
 

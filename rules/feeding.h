@@ -12,6 +12,11 @@ namespace kelvane {
 // A table or item number off the growth table (only a damaged file can hold one) changes nothing.
 void feedOnce(MagRecord& mag);
 
+// What a store does to progress, also after every feeding while store every time is on: DEF, POW,
+// DEX and MIND progress, in this order, each become the largest even number not above them
+// (35 -> 34, 99 -> 98, 40 stays).
+void roundProgressDownToEven(MagRecord& mag);
+
 // A feed request: feeds mag.lastFedItem feedCount times. After every single feeding it runs the
 // evolution check and then refreshDisplay, so a form reached on the way feeds the rest of the count
 // from its own table and every intermediate state is shown. A count of 0 or below does nothing.

@@ -49,11 +49,6 @@ std::string messageWithReason(const std::string& firstLine, const std::string& r
     return firstLine + "\r\n\r\n" + reason;
 }
 
-// The largest even number not above value (99 -> 98, 1 -> 0).
-std::int32_t evenFloor(std::int32_t value) {
-    return value - (value & 1);
-}
-
 }  // namespace
 
 const std::string& creditLine() {
@@ -151,10 +146,7 @@ void Planner::onStoreEveryTimeClicked(bool checked) {
 
 void Planner::onStoreClicked() {
     beginChange();
-    mag_.defProgress = evenFloor(mag_.defProgress);
-    mag_.powProgress = evenFloor(mag_.powProgress);
-    mag_.dexProgress = evenFloor(mag_.dexProgress);
-    mag_.mindProgress = evenFloor(mag_.mindProgress);
+    roundProgressDownToEven(mag_);
     appendLogLine(mag_, texts().storeLine);
     mag_.lastFedItem = 0;
     mag_.timeUnits = saturatingAdd(mag_.timeUnits, kStoreTimeUnits);

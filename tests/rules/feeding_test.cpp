@@ -185,6 +185,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, FeedOnce, testing::ValuesIn(kFeedCases),
                              return "case" + std::to_string(info.index);
                          });
 
+// The store's rounding, shared by the store button and store every time.
+TEST(RoundProgressDownToEven, EachProgressBecomesTheLargestEvenNumberNotAboveIt) {
+    MagRecord mag = startRecord();
+    setProgress(mag, 35, 99, 40, 1);
+    MagRecord expected = mag;
+    setProgress(expected, 34, 98, 40, 0);
+    roundProgressDownToEven(mag);
+    EXPECT_RECORD_EQ(expected, mag);
+}
+
 // The worked example: a new HUmar mag fed 14 x 小HP回复液 in one request.
 TEST(ApplyFeedings, FourteenSmallHpPotionsOnANewMag) {
     MagRecord mag = startRecord();
