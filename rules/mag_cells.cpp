@@ -8,13 +8,12 @@
 #include "rules/enter_form.h"
 #include "rules/form_log.h"
 #include "rules/gbk.h"
+#include "rules/id_parity.h"
 
 namespace kelvane {
 namespace {
 
 constexpr std::int32_t kAny = std::numeric_limits<std::int32_t>::min();  // every value is >= it
-
-enum class IdParity { Either, Odd, Even };
 
 // The test of one branch: every part must hold. A minimum of kAny asks nothing, a form of 0 any
 // form. Stats are stat levels in the order DEF, POW, DEX, MIND; progress plays no part.
@@ -126,18 +125,6 @@ const CellTexts& texts() {
     return built;
 }
 
-bool parityMatches(IdParity parity, std::int32_t idIndex) {
-    switch (parity) {
-        case IdParity::Either:
-            return true;
-        case IdParity::Odd:
-            return idIndex % 2 == 1;
-        case IdParity::Even:
-            return idIndex % 2 == 0;
-    }
-    return false;
-}
-
 bool testHolds(const CellTest& test, const MagRecord& mag) {
     const std::array<std::int32_t, 4> stats{mag.def, mag.pow, mag.dex, mag.mind};
     for (std::size_t s = 0; s < stats.size(); ++s) {
@@ -147,7 +134,7 @@ bool testHolds(const CellTest& test, const MagRecord& mag) {
     }
     return (!test.ordinary || !mag.isSpecial) && (test.form == 0 || mag.formIndex == test.form) &&
            mag.level >= test.minLevel && mag.synchro >= test.minSynchro && mag.iq >= test.minIq &&
-           parityMatches(test.id, mag.idIndex);
+           idParityMatches(test.id, mag.idIndex);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "rules/enter_form.h"
 #include "rules/form_log.h"
 #include "rules/gbk.h"
+#include "rules/id_parity.h"
 #include "rules/stat_condition.h"
 
 namespace kelvane {
@@ -46,7 +47,6 @@ constexpr std::array<Stage4Form, 23> kStage4Forms{{
     {36, "海蛇"},  // Ribhava
 }};
 
-enum class IdParity { Odd, Even, Either };
 enum class DefLimit { Any, Below45, AtLeast45 };
 
 // Blocks A to G: class group, ID parity and (classes 9..12) DEF choose a rule family and the
@@ -121,8 +121,7 @@ bool blockApplies(const BlockRow& block, const MagRecord& mag) {
     if (mag.classIndex < block.classFirst || mag.classIndex > block.classLast) {
         return false;
     }
-    const int parity = mag.idIndex % 2;
-    if ((block.id == IdParity::Odd && parity != 1) || (block.id == IdParity::Even && parity != 0)) {
+    if (!idParityMatches(block.id, mag.idIndex)) {
         return false;
     }
     switch (block.def) {
