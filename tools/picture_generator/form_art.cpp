@@ -9,6 +9,7 @@
 #include <numbers>
 #include <numeric>
 
+#include "assets/pictures.h"
 #include "tools/picture_generator/paint_kit.h"
 
 namespace kelvane::art {
@@ -443,7 +444,7 @@ void drawName(QPainter& p, const Emblem& e, const QFont& lettering) {
     p.save();
     p.setFont(lettering);
     p.setPen(hsv(e.hue, e.place.family == FormFamily::kBase ? 0.1 : 0.3, 0.9));
-    p.drawText(QPointF(4, kFormArtHeight - 4), QString::fromLatin1(e.form.name));
+    p.drawText(QPointF(4, kFormPictureHeight - 4), QString::fromLatin1(e.form.name));
     p.restore();
 }
 
@@ -471,13 +472,13 @@ QImage drawFormPicture(const FormArtInput& form, const QFont& lettering) {
                         nameHash(form.name),
                         feedTableColour(form.feedTable)};
 
-    QImage image(kFormArtWidth, kFormArtHeight, QImage::Format_RGB32);
+    QImage image(kFormPictureWidth, kFormPictureHeight, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.save();
-    painter.translate(kFormArtWidth / 2.0, 52.5);
+    painter.translate(kFormPictureWidth / 2.0, 52.5);
     switch (place->family) {
         case FormFamily::kBase:
             drawBase(painter, emblem);

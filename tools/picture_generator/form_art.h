@@ -27,11 +27,8 @@ struct FormArtInput {
     int feedTable;     // 1..8
 };
 
-inline constexpr int kFormArtWidth = 150;
-inline constexpr int kFormArtHeight = 113;
-
-// The form's emblem on a black ground with its name lettered small in the lower left corner.
-// A null image when the form number is outside 1..75.
+// The form's emblem on a black ground with its name lettered small in the lower left corner, in
+// the size that assets/pictures.h gives. A null image when the form number is outside 1..75.
 QImage drawFormPicture(const FormArtInput& form, const QFont& lettering);
 
 }  // namespace kelvane::art

@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <array>
 
+#include "assets/pictures.h"
 #include "tools/picture_generator/paint_kit.h"
 
 namespace kelvane::art {

@@ -5,6 +5,7 @@
 #include <QImageWriter>
 #include <QStringList>
 
+#include "assets/pictures.h"
 #include "rules/form_catalogue.h"
 #include "tools/picture_generator/form_art.h"
 #include "tools/picture_generator/pb_art.h"
