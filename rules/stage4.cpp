@@ -52,7 +52,6 @@ enum class DefLimit { Any, Below45, AtLeast45 };
 // Blocks A to G: class group, ID parity and (classes 9..12) DEF choose a rule family and the
 // column of that family's table.
 struct BlockRow {
-    char name;
     int classFirst;
     int classLast;
     IdParity id;
@@ -62,13 +61,13 @@ struct BlockRow {
 };
 
 constexpr std::array<BlockRow, 7> kBlocks{{
-    {'A', 1, 4, IdParity::Odd, DefLimit::Any, 1, 0},
-    {'B', 1, 4, IdParity::Even, DefLimit::Any, 1, 1},
-    {'C', 5, 8, IdParity::Odd, DefLimit::Any, 2, 0},
-    {'D', 5, 8, IdParity::Even, DefLimit::Any, 2, 1},
-    {'E', 9, 12, IdParity::Odd, DefLimit::Below45, 3, 0},
-    {'F', 9, 12, IdParity::Even, DefLimit::Below45, 3, 1},
-    {'G', 9, 12, IdParity::Either, DefLimit::AtLeast45, 4, 0},
+    {1, 4, IdParity::Odd, DefLimit::Any, 1, 0},            // A
+    {1, 4, IdParity::Even, DefLimit::Any, 1, 1},           // B
+    {5, 8, IdParity::Odd, DefLimit::Any, 2, 0},            // C
+    {5, 8, IdParity::Even, DefLimit::Any, 2, 1},           // D
+    {9, 12, IdParity::Odd, DefLimit::Below45, 3, 0},       // E
+    {9, 12, IdParity::Even, DefLimit::Below45, 3, 1},      // F
+    {9, 12, IdParity::Either, DefLimit::AtLeast45, 4, 0},  // G
 }};
 
 // One rule of a family: the condition on POW, DEX and MIND and the form for each column. The
