@@ -8,21 +8,26 @@
 namespace kelvane {
 
 // The disk as the planner sees it. Paths are the platform's (UTF-8); reasons are GBK texts for a
-// message box.
+// message box. Only regular files are read and written (a symbolic link stands for its target):
+// a device, a pipe or a folder is refused, never opened for reading nor replaced by a save.
 class FileAccess {
   public:
     virtual ~FileAccess() = default;
 
     // Replaces the file at path with bytes, atomically: on failure the old file is untouched and
-    // nothing half-written remains. Returns the reason on failure, nothing on success.
+    // nothing half-written remains. More than maxBytes bytes are refused before anything is
+    // written, so that every file written reads back under the same bound. Returns the reason on
+    // failure, nothing on success.
     virtual std::optional<std::string> writeAtomically(const std::string& path,
-                                                       std::string_view bytes) = 0;
+                                                       std::string_view bytes,
+                                                       std::size_t maxBytes) = 0;
 
     struct ReadResult {
         std::optional<std::string> bytes;  // the whole file, when it could be read
         std::string reason;                // why not, otherwise
     };
     // Reads a whole file of at most maxBytes bytes; a larger file is refused without reading it.
+    // Never waits for another process (a pipe with no writer, say): such paths are refused.
     virtual ReadResult readWhole(const std::string& path, std::size_t maxBytes) = 0;
 };
 

@@ -208,8 +208,9 @@ void Planner::onSaveMenu() {
     }
     currentFileName_ = *chosen;
     // A failed save leaves the old file as it was; it is said so, never passed over as a success.
+    // A plan too large for Open to take back is not written at all.
     if (const std::optional<std::string> failure =
-            files_.writeAtomically(currentFileName_, encodeMagFile(mag_))) {
+            files_.writeAtomically(currentFileName_, encodeMagFile(mag_), kMaxMagFileBytes)) {
         ui_.showMessage(messageWithReason(texts().saveFailed, *failure), std::string());
     }
 }

@@ -51,7 +51,8 @@ TEST_F(QtFileAccessTest, ASavedPlanReadsBackAndOpensAsTheSameRecord) {
     ASSERT_TRUE(dir_.isValid());
     const MagRecord original = testing_files::specialMag();
     const std::string target = path("DEVA_Lv100.mag");
-    ASSERT_EQ(files_.writeAtomically(target, encodeMagFile(original)), std::nullopt);
+    ASSERT_EQ(files_.writeAtomically(target, encodeMagFile(original), kMaxMagFileBytes),
+              std::nullopt);
 
     const auto read = files_.readWhole(target, kMaxMagFileBytes);
     ASSERT_TRUE(read.bytes.has_value()) << utf8(read.reason);
@@ -64,7 +65,7 @@ TEST_F(QtFileAccessTest, ASavedPlanReadsBackAndOpensAsTheSameRecord) {
 // The proposed name is the form name, which may hold a blank; the user may type Chinese.
 TEST_F(QtFileAccessTest, PathsAreUtf8AndMayHoldBlanksAndChinese) {
     const std::string target = path("OPA OPA_Lv120 计划.mag");
-    ASSERT_EQ(files_.writeAtomically(target, "abc"), std::nullopt);
+    ASSERT_EQ(files_.writeAtomically(target, "abc", 100), std::nullopt);
     EXPECT_EQ(entries(), QStringList{QString::fromUtf8("OPA OPA_Lv120 计划.mag")});
     const auto read = files_.readWhole(target, 100);
     ASSERT_TRUE(read.bytes.has_value());
@@ -74,13 +75,13 @@ TEST_F(QtFileAccessTest, PathsAreUtf8AndMayHoldBlanksAndChinese) {
 TEST_F(QtFileAccessTest, AGoodWriteReplacesTheOldFileWhole) {
     const std::string target = path("plan.mag");
     put(target, std::string(5000, 'o'));
-    ASSERT_EQ(files_.writeAtomically(target, "new"), std::nullopt);
+    ASSERT_EQ(files_.writeAtomically(target, "new", 100), std::nullopt);
     EXPECT_EQ(contents(target), "new");
     EXPECT_EQ(entries(), QStringList{"plan.mag"});
 }
 
 TEST_F(QtFileAccessTest, SavingIntoAFolderThatDoesNotExistCreatesNothing) {
-    const auto reason = files_.writeAtomically(path("missing/deeper/plan.mag"), "bytes");
+    const auto reason = files_.writeAtomically(path("missing/deeper/plan.mag"), "bytes", 100);
     ASSERT_TRUE(reason.has_value());
     EXPECT_EQ(utf8(*reason), "文件夹不存在");
     EXPECT_TRUE(entries().isEmpty());
@@ -88,9 +89,9 @@ TEST_F(QtFileAccessTest, SavingIntoAFolderThatDoesNotExistCreatesNothing) {
 
 TEST_F(QtFileAccessTest, SavingOverAFolderFailsAndLeavesIt) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir("plan.mag"));
-    const auto reason = files_.writeAtomically(path("plan.mag"), "bytes");
+    const auto reason = files_.writeAtomically(path("plan.mag"), "bytes", 100);
     ASSERT_TRUE(reason.has_value());
-    EXPECT_FALSE(reason->empty());
+    EXPECT_EQ(utf8(*reason), "不是普通文件");
     EXPECT_EQ(entries(), QStringList{"plan.mag"});
     EXPECT_TRUE(QDir(dir_.filePath("plan.mag")).exists());
 }
@@ -114,7 +115,7 @@ TEST_F(QtFileAccessTest, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
         rlimit small = saved;
         small.rlim_cur = 512;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const auto reason = files_.writeAtomically(target, payload);
+        const auto reason = files_.writeAtomically(target, payload, kMaxMagFileBytes);
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previousHandler);
 
@@ -132,6 +133,22 @@ TEST_F(QtFileAccessTest, ReadTakesAFileOfExactlyTheLimitAndRefusesOneByteMore) {
     const auto read = files_.readWhole(target, 99);
     EXPECT_FALSE(read.bytes.has_value());
     EXPECT_EQ(utf8(read.reason), "文件过大");
+}
+
+// Whatever is written reads back under the same bound: one byte more is refused before anything
+// is written, and the old file stays byte for byte.
+TEST_F(QtFileAccessTest, WriteTakesBytesOfExactlyTheLimitAndRefusesOneByteMore) {
+    const std::string target = path("plan.mag");
+    const std::string old = encodeMagFile(testing_files::specialMag());
+    put(target, old);
+    const auto reason = files_.writeAtomically(target, std::string(101, 'x'), 100);
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_EQ(utf8(*reason), "文件过大");
+    EXPECT_EQ(contents(target), old);
+    EXPECT_EQ(entries(), QStringList{"plan.mag"});
+
+    ASSERT_EQ(files_.writeAtomically(target, std::string(100, 'x'), 100), std::nullopt);
+    EXPECT_EQ(contents(target), std::string(100, 'x'));
 }
 
 TEST_F(QtFileAccessTest, A65MiBFileIsRefusedAsTooLarge) {
@@ -162,7 +179,13 @@ TEST_F(QtFileAccessTest, MissingFilesAndFoldersAreNotRead) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.mag"));
     read = files_.readWhole(path("folder.mag"), kMaxMagFileBytes);
     EXPECT_FALSE(read.bytes.has_value());
-    EXPECT_EQ(utf8(read.reason), "无法读取文件");
+    EXPECT_EQ(utf8(read.reason), "不是普通文件");
+
+    // A folder of the path that is a file: nothing there either.
+    put(path("plain"), "x");
+    read = files_.readWhole(path("plain/plan.mag"), kMaxMagFileBytes);
+    EXPECT_FALSE(read.bytes.has_value());
+    EXPECT_EQ(utf8(read.reason), "文件不存在");
 }
 
 }  // namespace

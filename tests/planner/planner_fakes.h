@@ -80,11 +80,15 @@ class RecordingUi : public PlannerUi {
 // A disk in memory. A write can be made to fail with a reason; a missing file cannot be read.
 class MemoryFiles : public FileAccess {
   public:
-    std::optional<std::string> writeAtomically(const std::string& path,
-                                               std::string_view bytes) override {
+    std::optional<std::string> writeAtomically(const std::string& path, std::string_view bytes,
+                                               std::size_t maxBytes) override {
         ++writes;
+        lastWriteMaxBytes = maxBytes;
         if (writeFailure.has_value()) {
             return writeFailure;
+        }
+        if (bytes.size() > maxBytes) {
+            return "too large";
         }
         files[path] = std::string(bytes);
         return std::nullopt;
@@ -105,6 +109,7 @@ class MemoryFiles : public FileAccess {
     std::optional<std::string> writeFailure;
     int writes = 0;
     std::size_t lastMaxBytes = 0;
+    std::size_t lastWriteMaxBytes = 0;
 };
 
 }  // namespace kelvane::testing_planner

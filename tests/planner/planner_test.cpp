@@ -570,6 +570,7 @@ TEST_F(PlannerTest, SaveProposesFormAndLevelAndWritesTheWholeRecord) {
     planner.onSaveMenu();
     EXPECT_EQ(planner.currentFileName(), "plan.mag");
     EXPECT_EQ(files.files["plan.mag"], encodeMagFile(startRecord()));
+    EXPECT_EQ(files.lastWriteMaxBytes, kMaxMagFileBytes);  // what Open takes back
     EXPECT_RECORD_EQ(startRecord(), planner.record());
     EXPECT_EQ(planner.editedSinceLoad(), 0);
     EXPECT_TRUE(ui.messages.empty());
