@@ -85,14 +85,33 @@ constexpr std::array<MagField, kMagRecordFieldCount> kMagFields{{
 
 constexpr std::size_t kIntegerBytes = 4;
 
+// The values before the first text lie at fixed places from the start of the file.
+constexpr std::size_t kFieldsBeforeTheFirstText = [] {
+    std::size_t index = 0;
+    while (kMagFields[index].kind != FieldKind::kText) {
+        ++index;
+    }
+    return index;
+}();
+
 // The reasons a file is refused, written once in UTF-8 and handed out as GBK.
-enum class Reason { kEmpty, kTooLarge, kCutShort, kTooLong, kOutOfRange, kBadText, kMismatch };
+enum class Reason {
+    kEmpty,
+    kTooLarge,
+    kCutShort,
+    kTooLong,
+    kOutOfRange,
+    kBadText,
+    kMismatch,
+    kDamaged,
+    kNotAPlan,
+};
 
 const std::string& reasonText(Reason reason) {
-    static const std::array<std::string, 7> texts{
+    static const std::array<std::string, 9> texts{
         utf8ToGbk("文件为空"),   utf8ToGbk("文件过大"),     utf8ToGbk("文件不完整"),
         utf8ToGbk("文件过长"),   utf8ToGbk("数值超出范围"), utf8ToGbk("文本无效"),
-        utf8ToGbk("数值不一致"),
+        utf8ToGbk("数值不一致"), utf8ToGbk("文件已损坏"),   utf8ToGbk("不是方案文件"),
     };
     return texts[static_cast<std::size_t>(reason)];
 }
@@ -117,6 +136,42 @@ bool textAllowed(const std::string& text, TextRule rule) {
             return text.empty() || isPbWord(text);
     }
     return false;
+}
+
+// Why the value of one field lies outside what the planner ever holds, or nothing. A boolean of
+// the record holds 0 or 1 by its type; in a file it is checked as it is read.
+std::optional<Reason> fieldFault(const MagField& field, const MagRecord& mag) {
+    switch (field.kind) {
+        case FieldKind::kInteger: {
+            const std::int32_t value = mag.*field.integer;
+            if (value < field.min || value > field.max) {
+                return Reason::kOutOfRange;
+            }
+            return std::nullopt;
+        }
+        case FieldKind::kBoolean:
+            return std::nullopt;
+        case FieldKind::kText:
+            if (!textAllowed(mag.*field.text, field.textRule)) {
+                return Reason::kBadText;
+            }
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The values that are tied to each other, as the reason naming the field that breaks the tie.
+std::optional<std::string> mismatch(const MagRecord& mag) {
+    // The feeding step recomputes the level from the four stats after every stat it raises, and
+    // nothing else writes either side, so the planner never holds a level that differs from it.
+    if (mag.level != mag.def + mag.pow + mag.dex + mag.mind) {
+        return fieldReason(Reason::kMismatch, "level");
+    }
+    // Store every time switches the surcharge on and off together with itself.
+    if (mag.storeSurcharge != (mag.storeEveryTime ? 2 : 0)) {
+        return fieldReason(Reason::kMismatch, "storeSurcharge");
+    }
+    return std::nullopt;
 }
 
 // Walks the file front to back. Every read first checks that what it needs is there, so nothing
@@ -149,6 +204,39 @@ class Reader {
   private:
     std::string_view rest_;
 };
+
+// Reads one value into its field. Returns false when the file ends before the value does; sets
+// fault when the value lies outside its field's range.
+bool readField(Reader& reader, const MagField& field, MagRecord& mag,
+               std::optional<Reason>& fault) {
+    switch (field.kind) {
+        case FieldKind::kInteger:
+            if (!reader.readInteger(mag.*field.integer)) {
+                return false;
+            }
+            break;
+        case FieldKind::kBoolean: {
+            std::int32_t value = 0;
+            if (!reader.readInteger(value)) {
+                return false;
+            }
+            // A boolean is 0 or 1 on disk; anything else would not write back the same.
+            if (value != 0 && value != 1) {
+                fault = Reason::kOutOfRange;
+                return true;
+            }
+            mag.*field.boolean = value == 1;
+            break;
+        }
+        case FieldKind::kText:
+            if (!reader.readText(mag.*field.text)) {
+                return false;
+            }
+            break;
+    }
+    fault = fieldFault(field, mag);
+    return true;
+}
 
 DecodedMagFile refused(std::string reason) {
     return {std::nullopt, std::move(reason)};
@@ -188,70 +276,55 @@ DecodedMagFile decodeMagFile(std::string_view bytes) {
     }
     MagRecord mag;
     Reader reader(bytes);
-    for (const MagField& field : kMagFields) {
-        switch (field.kind) {
-            case FieldKind::kInteger:
-                if (!reader.readInteger(mag.*field.integer)) {
-                    return refused(reasonText(Reason::kCutShort));
-                }
-                break;
-            case FieldKind::kBoolean: {
-                std::int32_t value = 0;
-                if (!reader.readInteger(value)) {
-                    return refused(reasonText(Reason::kCutShort));
-                }
-                // A boolean is 0 or 1 on disk; anything else would not write back the same.
-                if (value != 0 && value != 1) {
-                    return refused(fieldReason(Reason::kOutOfRange, field.name));
-                }
-                mag.*field.boolean = value == 1;
-                break;
-            }
-            case FieldKind::kText:
-                if (!reader.readText(mag.*field.text)) {
-                    return refused(reasonText(Reason::kCutShort));
-                }
-                break;
+    bool cutShort = false;
+    std::size_t faultIndex = 0;  // the first field out of range, when fault is set
+    std::optional<Reason> fault;
+    for (std::size_t index = 0; index < kMagFields.size(); ++index) {
+        std::optional<Reason> valueFault;
+        if (!readField(reader, kMagFields[index], mag, valueFault)) {
+            cutShort = true;
+            break;
+        }
+        if (valueFault && !fault) {
+            fault = valueFault;
+            faultIndex = index;
         }
     }
-    if (!reader.atEnd()) {
-        return refused(reasonText(Reason::kTooLong));
+    // Only a file with exactly the layout of a plan has every value where the layout puts it, so
+    // only there is a value out of range the fault of its field.
+    if (!cutShort && reader.atEnd()) {
+        if (fault) {
+            return refused(fieldReason(*fault, kMagFields[faultIndex].name));
+        }
+        if (auto reason = mismatch(mag)) {
+            return refused(std::move(*reason));
+        }
+        return {std::move(mag), std::string()};
     }
-    if (auto reason = checkMagRecord(mag)) {
-        return refused(std::move(*reason));
+    // Otherwise a text may have ended early at a stray zero byte, or run on past a lost one, and
+    // every value after it was read from the wrong bytes. Values all in range: the front of a
+    // plan, or a whole plan with bytes to spare. A value out of range: no field can be blamed.
+    // Out of range already before the first text, where nothing can shift a value: not a plan.
+    if (!fault) {
+        if (cutShort) {
+            return refused(reasonText(Reason::kCutShort));
+        }
+        if (!mismatch(mag)) {
+            return refused(reasonText(Reason::kTooLong));
+        }
+        return refused(reasonText(Reason::kDamaged));
     }
-    return {std::move(mag), std::string()};
+    return refused(
+        reasonText(faultIndex < kFieldsBeforeTheFirstText ? Reason::kNotAPlan : Reason::kDamaged));
 }
 
 std::optional<std::string> checkMagRecord(const MagRecord& mag) {
     for (const MagField& field : kMagFields) {
-        switch (field.kind) {
-            case FieldKind::kInteger: {
-                const std::int32_t value = mag.*field.integer;
-                if (value < field.min || value > field.max) {
-                    return fieldReason(Reason::kOutOfRange, field.name);
-                }
-                break;
-            }
-            case FieldKind::kBoolean:
-                break;  // a bool holds 0 or 1 by its type
-            case FieldKind::kText:
-                if (!textAllowed(mag.*field.text, field.textRule)) {
-                    return fieldReason(Reason::kBadText, field.name);
-                }
-                break;
+        if (const std::optional<Reason> fault = fieldFault(field, mag)) {
+            return fieldReason(*fault, field.name);
         }
     }
-    // The feeding step recomputes the level from the four stats after every stat it raises, and
-    // nothing else writes either side, so the planner never holds a level that differs from it.
-    if (mag.level != mag.def + mag.pow + mag.dex + mag.mind) {
-        return fieldReason(Reason::kMismatch, "level");
-    }
-    // Store every time switches the surcharge on and off together with itself.
-    if (mag.storeSurcharge != (mag.storeEveryTime ? 2 : 0)) {
-        return fieldReason(Reason::kMismatch, "storeSurcharge");
-    }
-    return std::nullopt;
+    return mismatch(mag);
 }
 
 }  // namespace kelvane

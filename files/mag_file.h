@@ -20,7 +20,9 @@ struct DecodedMagFile {
     std::string reason;               // GBK, a few words on why the file was refused
 };
 
-// Reads a whole file and checks every field against its range; rejects, never repairs.
+// Reads a whole file and checks every field against its range; rejects, never repairs. A refusal
+// names a field only when the file has exactly the layout of a plan; a file that ends early or
+// goes on past the last value is cut short, too long, damaged or not a plan at all.
 DecodedMagFile decodeMagFile(std::string_view bytes);
 
 // Why a record is not one the planner could have made (GBK), or nothing when every field is in

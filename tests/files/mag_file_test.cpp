@@ -163,8 +163,14 @@ std::vector<DamageCase> damageCases() {
     const std::string valid = encodeMagFile(testing_files::specialMag());
     const std::size_t logEnd = valid.size() - 5 * 4 - 1;  // the end byte of feedLog
     constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const std::size_t logMiddle = logEnd - testing_files::specialMag().feedLog.size() / 2;
     return {
         {"Empty", [] { return std::string(); }, "文件为空"},
+        // The log ends at the stray byte and its rest is read as the values after it.
+        {"ZeroByteInsideTheLog", [=] { return std::string(valid).replace(logMiddle, 1, 1, '\0'); },
+         "文件已损坏"},
+        {"TextFile", [] { return gbk("-> HUmar(VIRIDIA)\r\n   小HP回复液×14\r\n"); },
+         "不是方案文件"},
         {"LogWithoutItsEndByte", [=] { return std::string(valid).erase(logEnd, 1); }, "文件不完整"},
         {"LastTextRunsToTheEnd", [=] { return valid.substr(0, logEnd) + std::string(20, 'x'); },
          "文件不完整"},
@@ -250,6 +256,43 @@ TEST_P(MagFileDamage, IsRefusedWithItsReason) {
 
 INSTANTIATE_TEST_SUITE_P(Table, MagFileDamage, ::testing::ValuesIn(damageCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Where a zero byte is put into a text, the text ends there (or two texts become three) and the
+// values after it are read from the wrong bytes: no field can be blamed for what is read there.
+TEST(MagFileDamage, AZeroByteInsideATextNeverBlamesAField) {
+    for (const auto& sample : testing_files::sampleRecords(20)) {
+        const MagRecord& mag = sample.record;
+        const std::string bytes = encodeMagFile(mag);
+        // Where each text starts: after the six values before the first text, then after each
+        // text and its end byte, with the eleven values between the PB slots and the log.
+        std::vector<std::pair<std::size_t, std::size_t>> texts;
+        std::size_t at = 6 * 4;
+        for (const std::string* text : {&mag.centerPb, &mag.rightPb, &mag.formPb, &mag.leftPb}) {
+            texts.emplace_back(at, text->size());
+            at += text->size() + 1;
+        }
+        texts.emplace_back(at + 11 * 4, mag.feedLog.size());
+        for (const auto& [start, length] : texts) {
+            for (std::size_t offset = start; offset < start + length; ++offset) {
+                for (const bool insert : {false, true}) {
+                    std::string damaged = bytes;
+                    if (insert) {
+                        damaged.insert(offset, 1, '\0');
+                    } else {
+                        damaged[offset] = '\0';
+                    }
+                    const DecodedMagFile decoded = decodeMagFile(damaged);
+                    const std::string where =
+                        sample.name + (insert ? " inserted at " : " at ") + std::to_string(offset);
+                    ASSERT_FALSE(decoded.record.has_value()) << where;
+                    const std::string reason = utf8(decoded.reason);
+                    ASSERT_TRUE(reason == "文件已损坏" || reason == "文件过长")
+                        << where << ": " << reason;
+                }
+            }
+        }
+    }
+}
 
 // The encoder has no way to write a zero byte inside a text, so a record holding one is not one
 // the planner may save.
