@@ -17,8 +17,10 @@ constexpr std::int32_t kLevelCap = 200;
 constexpr std::int32_t kSynchroMax = 120;
 constexpr std::int32_t kIqMax = 200;
 
-// Sums and the stat level are computed wide: a record opened from a damaged file may hold any
-// 32-bit values, and signed overflow must never happen.
+// Every record the planner holds keeps its stats within 0..200 and its progress within 0..99
+// (Open refuses a file with other values), so these sums stay small. They are computed wide and
+// saturate all the same: feedOnce is a library function, and no record that a caller builds may
+// make it overflow (signed overflow is undefined behaviour).
 std::int32_t levelOf(const MagRecord& mag) {
     std::int32_t level = saturatingAdd(mag.def, mag.pow);
     level = saturatingAdd(level, mag.dex);
@@ -51,8 +53,8 @@ void growStat(MagRecord& mag, std::int32_t& stat, std::int32_t& progress, int de
 void feedOnce(MagRecord& mag) {
     const std::optional<GrowthDeltas> deltas = growthDeltas(mag.feedTableIndex, mag.lastFedItem);
     if (!deltas) {
-        // A table or item number off the growth table (only a damaged file can bring one): the
-        // feeding has no cell and changes nothing.
+        // No cell for this table and item. The planner never gets here (see feeding.h); for
+        // another caller's number the feeding changes nothing rather than read off the table.
         return;
     }
     mag.level = levelOf(mag);

@@ -9,7 +9,8 @@ namespace kelvane {
 
 // One single feeding of item mag.lastFedItem from table mag.feedTableIndex: growth, the level cap,
 // the clamps of synchro and IQ, and the even rounding of store every time. No evolution check.
-// A table or item number off the growth table (only a damaged file can hold one) changes nothing.
+// The planner always feeds an item 1..11 from a table 1..8 (Open refuses a file with another
+// table); a number off the growth table, which only another caller can pass, changes nothing.
 void feedOnce(MagRecord& mag);
 
 // What a store does to progress, also after every feeding while store every time is on: DEF, POW,

@@ -221,8 +221,10 @@ const PageBlocks& pageBlocks() {
     return blocks;
 }
 
-// The mathematical remainder, 0..divisor-1 also for a negative idIndex (only a ".mag" file can
-// bring one). divisor is 2 or 3, so neither step can overflow.
+// The remainder 0..divisor-1, used as an array index. For the IDs 1..10 that every record of the
+// planner holds (Open refuses a file with another) it is the plain remainder; it is kept
+// non-negative so that no idIndex can index outside the blocks. divisor is 2 or 3, so neither step
+// can overflow.
 std::size_t nonNegativeRemainder(std::int32_t value, std::int32_t divisor) {
     return static_cast<std::size_t>(((value % divisor) + divisor) % divisor);
 }
@@ -234,8 +236,9 @@ std::string showEvolutionRules(const MagRecord& mag, const std::string& previous
     const bool odd = nonNegativeRemainder(mag.idIndex, 2) == 1;
     const std::size_t remainder = nonNegativeRemainder(mag.idIndex, 3);
 
-    // The steps run in order, each setting or extending the page; a class outside 1..12 that is not
-    // special and has no stage-3 block falls through all of them and keeps the previous page.
+    // The steps run in order, each setting or extending the page. A class outside 1..12 (no record
+    // of the planner holds one) that is not special and has no stage-3 block would fall through
+    // all of them and keep the previous page.
     std::string page = previousPage;
 
     for (std::size_t i = 0; i < kStage2Rows.size(); ++i) {

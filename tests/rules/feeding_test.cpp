@@ -245,7 +245,7 @@ TEST(ApplyFeedings, ACountOfZeroOrBelowDoesNothing) {
 
 TEST(ApplyFeedings, AFeedingWithNoCellStillChecksEvolutionAndRefreshes) {
     MagRecord mag = test::magWithStats(5, 3, 1, 1);  // level 10, still the base form
-    mag.feedTableIndex = 0;                          // only a damaged file can hold this
+    mag.feedTableIndex = 0;                          // no record of the planner holds this
     mag.lastFedItem = 1;
     std::int32_t formBeforeStage4 = 0;
     int refreshes = 0;
@@ -266,8 +266,8 @@ TEST(ApplyFeedings, WorksWithoutARefreshCallback) {
     EXPECT_EQ(mag.synchro, 30);
 }
 
-// Values that only a damaged file can bring: sums are computed wide and saturate, so nothing
-// overflows (UBSan fails the test otherwise).
+// Values far off the ranges, which no record of the planner holds but another caller may pass:
+// sums are computed wide and saturate, so nothing overflows (UBSan fails the test otherwise).
 TEST(FeedOnceHostile, ExtremeValuesNeverOverflow) {
     MagRecord high = startRecord();
     high.lastFedItem = 11;

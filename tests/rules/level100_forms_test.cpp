@@ -158,7 +158,7 @@ TEST(Level100Special, ClassesAndIdsOffTheListsChangeNothing) {
     }
 }
 
-TEST(Level100Special, SumsOfDamagedStatsDoNotOverflow) {
+TEST(Level100Special, SumsOfStatsFarOffTheirRangeDoNotOverflow) {
     MagRecord mag = phase2Mag(1, 1, 25, 25, 25, 25);
     mag.def = mag.pow = mag.dex = mag.mind = INT32_MAX;
     tryLevel100Special(mag);

@@ -446,7 +446,7 @@ TEST(RulesPage, ExamplesOfTheSpecialFormBlock) {
     EXPECT_EQ(lines.back(), "=> RUKMIN ⑥");
 }
 
-// A class off the list (only a ".mag" file brings one) has no stage-2, stage-4 or special-form
+// A class off the list (no record of the planner holds one) has no stage-2, stage-4 or special-form
 // block: unless a stage-3 block or the notice applies, the page keeps what it showed.
 TEST(RulesPage, ClassOffTheListKeepsThePreviousPage) {
     const std::string previous = utf8ToGbk("[第二阶段]\r\n(Lv10以上)\r\n\r\n=> Kalki ②(海豚)");
@@ -477,7 +477,8 @@ TEST(RulesPage, EveryRebuildOnTheListIgnoresThePreviousPage) {
     }
 }
 
-// An ID below 1 or above 10 (only from a ".mag" file) takes the mathematical remainder, 0 up.
+// An ID below 1 or above 10 (no record of the planner holds one) takes the mathematical remainder,
+// 0 up.
 TEST(RulesPage, IdOffTheListTakesANonNegativeRemainder) {
     struct Case {
         std::int32_t idIndex;
