@@ -85,27 +85,39 @@ TEST(Level100Special, EveryClassPairAndRemainderWhenAllStatsAreEqual) {
     }
 }
 
-// Each stat set satisfies exactly one equation; the ID remainder decides which one is asked.
-TEST(Level100Special, TheIdRemainderPicksTheEquation) {
-    struct StatSet {
-        const char* equation;
-        int remainder;
-        std::array<int, 4> stats;  // DEF, POW, DEX, MIND
-    };
-    const std::array<StatSet, 3> sets{{
-        {"DEF + POW = DEX + MIND", 0, {30, 20, 25, 25}},
-        {"DEF + MIND = POW + DEX", 2, {30, 25, 25, 20}},
-        {"DEF + DEX = POW + MIND", 1, {30, 25, 20, 25}},
+// Each stat set satisfies exactly one equation; the ID decides which one is asked. A HUmar gets
+// RATI (38) from the first two equations and DEVA (37) from the third; 5 is no special form.
+TEST(Level100Special, TheIdPicksTheEquation) {
+    const std::array<std::array<int, 4>, 3> statSets{{
+        {30, 20, 25, 25},  // DEF + POW = DEX + MIND
+        {30, 25, 25, 20},  // DEF + MIND = POW + DEX
+        {30, 25, 20, 25},  // DEF + DEX = POW + MIND
     }};
-    for (int idIndex = 1; idIndex <= 10; ++idIndex) {
-        for (const StatSet& set : sets) {
-            SCOPED_TRACE(testing::Message() << "id " << idIndex << ": " << set.equation);
-            MagRecord mag =
-                phase2Mag(1, idIndex, set.stats[0], set.stats[1], set.stats[2], set.stats[3]);
+    struct IdRow {
+        int idIndex;
+        const char* name;
+        std::array<int, 3> formBySet;
+    };
+    const std::array<IdRow, 10> ids{{
+        {1, "VIRIDIA", {5, 5, 37}},
+        {2, "GREENILL", {5, 38, 5}},
+        {3, "SKYLY", {38, 5, 5}},
+        {4, "BLUEFULL", {5, 5, 37}},
+        {5, "PURPLENUM", {5, 38, 5}},
+        {6, "PINKAL", {38, 5, 5}},
+        {7, "REDRIA", {5, 5, 37}},
+        {8, "ORAN", {5, 38, 5}},
+        {9, "YELLOWBOZE", {38, 5, 5}},
+        {10, "WHITILL", {5, 5, 37}},
+    }};
+    for (const IdRow& id : ids) {
+        for (std::size_t set = 0; set < statSets.size(); ++set) {
+            SCOPED_TRACE(testing::Message() << id.name << ", stat set " << set + 1);
+            const std::array<int, 4>& stats = statSets[set];
+            MagRecord mag = phase2Mag(1, id.idIndex, stats[0], stats[1], stats[2], stats[3]);
             tryLevel100Special(mag);
-            const bool due = idIndex % 3 == set.remainder;
-            EXPECT_EQ(mag.isSpecial, due);
-            EXPECT_EQ(mag.formIndex, due ? (set.remainder == 1 ? 37 : 38) : 5);
+            EXPECT_EQ(mag.formIndex, id.formBySet[set]);
+            EXPECT_EQ(mag.isSpecial, id.formBySet[set] != 5);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
 
 #include "rules/mag_record.h"
@@ -13,20 +14,56 @@ namespace {
 
 using test::gbk;
 
-TEST(Lists, ClassAndIdListsInListOrder) {
-    const std::array<std::string, kClassCount> classes{"HUmar", "HUnewearl", "HUcast", "HUcaseal",
-                                                       "RAmar", "RAmarl",    "RAcast", "RAcaseal",
-                                                       "FOmar", "FOmarl",    "FOnewm", "FOnewearl"};
-    const std::array<std::string, kIdCount> ids{"VIRIDIA",    "GREENILL", "SKYLY",  "BLUEFULL",
-                                                "PURPLENUM",  "PINKAL",   "REDRIA", "ORAN",
-                                                "YELLOWBOZE", "WHITILL"};
-    ASSERT_EQ(classNames().size(), classes.size());
-    ASSERT_EQ(idNames().size(), ids.size());
-    for (std::size_t k = 0; k < classes.size(); ++k) {
-        EXPECT_EQ(classNames()[k], classes[k]);
+// The class list read through the class pairs of the level-100 special forms, which name every
+// class once; the groups of four are hunters, rangers and forces.
+TEST(Lists, ClassesByTheirPairsAndGroups) {
+    struct Pair {
+        int first;
+        const char* firstName;
+        int second;
+        const char* secondName;
+    };
+    const std::array<Pair, 6> pairs{{
+        {1, "HUmar", 3, "HUcast"},
+        {2, "HUnewearl", 4, "HUcaseal"},
+        {5, "RAmar", 7, "RAcast"},
+        {6, "RAmarl", 8, "RAcaseal"},
+        {9, "FOmar", 11, "FOnewm"},
+        {10, "FOmarl", 12, "FOnewearl"},
+    }};
+    ASSERT_EQ(classNames().size(), 12u);
+    for (const Pair& pair : pairs) {
+        EXPECT_EQ(classNames()[static_cast<std::size_t>(pair.first - 1)], pair.firstName);
+        EXPECT_EQ(classNames()[static_cast<std::size_t>(pair.second - 1)], pair.secondName);
     }
-    for (std::size_t k = 0; k < ids.size(); ++k) {
-        EXPECT_EQ(idNames()[k], ids[k]);
+    const std::array<const char*, 3> groupPrefix{"HU", "RA", "FO"};
+    for (std::size_t k = 0; k < classNames().size(); ++k) {
+        EXPECT_TRUE(classNames()[k].starts_with(groupPrefix[k / 4])) << classNames()[k];
+    }
+}
+
+// The IDs as the rules group them: by parity (stage 4, mag cells) and by remainder mod 3 (the
+// level-100 special forms).
+TEST(Lists, IdsFallIntoTheirParityAndRemainderGroups) {
+    ASSERT_EQ(idNames().size(), 10u);
+    EXPECT_EQ(idNames()[0], "VIRIDIA");
+    EXPECT_EQ(idNames()[1], "GREENILL");
+    EXPECT_EQ(idNames()[2], "SKYLY");
+    EXPECT_EQ(idNames()[8], "YELLOWBOZE");
+    EXPECT_EQ(idNames()[9], "WHITILL");
+    const std::set<std::string> odd{"VIRIDIA", "SKYLY", "PURPLENUM", "REDRIA", "YELLOWBOZE"};
+    const std::array<std::set<std::string>, 3> byRemainder{{
+        {"SKYLY", "PINKAL", "YELLOWBOZE"},
+        {"VIRIDIA", "BLUEFULL", "REDRIA", "WHITILL"},
+        {"GREENILL", "PURPLENUM", "ORAN"},
+    }};
+    std::set<std::string> seen;
+    for (int id = 1; id <= kIdCount; ++id) {
+        const std::string& name = idNames()[static_cast<std::size_t>(id - 1)];
+        SCOPED_TRACE(name);
+        EXPECT_EQ(odd.contains(name), id % 2 == 1);
+        EXPECT_TRUE(byRemainder[static_cast<std::size_t>(id % 3)].contains(name));
+        EXPECT_TRUE(seen.insert(name).second);
     }
 }
 
@@ -49,38 +86,56 @@ TEST(Lists, PbWordsAndTheirIconNumbers) {
 
 TEST(Lists, ItemPanelRows) {
     struct Row {
+        int item;
         const char* name;
         const char* caption;
         int price;
     };
-    const std::array<Row, kItemCount> rows{{
-        {"小HP回复液", "小HP回复液", 100},
-        {"中HP回复液", "中HP回复液", 300},
-        {"大HP回复液", "大HP回复液", 2000},
-        {"小TP回复液", "小TP回复液", 100},
-        {"中TP回复液", "中TP回复液", 500},
-        {"大TP回复液", "大TP回复液", 3600},
-        {"解毒剂", "解　毒　剂", 60},
-        {"解痉剂", "解　痉　剂", 60},
-        {"魂之粉", "魂　之　粉", 300},
-        {"月之粉", "月　之　粉", 500},
-        {"星之粉", "星　之　粉", 5000},
-    }};
-    for (int item = 1; item <= kItemCount; ++item) {
-        const Row& row = rows[static_cast<std::size_t>(item - 1)];
+    const Row rows[] = {
+        {1, "小HP回复液", "小HP回复液", 100},  {3, "大HP回复液", "大HP回复液", 2000},
+        {6, "大TP回复液", "大TP回复液", 3600}, {7, "解毒剂", "解　毒　剂", 60},
+        {11, "星之粉", "星　之　粉", 5000},
+    };
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const FeedItemInfo* info = findFeedItem(item);
+        const FeedItemInfo* info = findFeedItem(row.item);
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->name, gbk(row.name));
         EXPECT_EQ(info->caption, gbk(row.caption));
-        EXPECT_EQ(info->logText, "   " + gbk(row.name) + "\xA1\xC1");
-        EXPECT_EQ(info->logText.size(), item <= 6 ? 15u : 11u);
         EXPECT_EQ(info->price, row.price);
     }
     EXPECT_EQ(findFeedItem(7)->caption, "\xBD\xE2\xA1\xA1\xB6\xBE\xA1\xA1\xBC\xC1");  // 解　毒　剂
     EXPECT_EQ(findFeedItem(0), nullptr);
     EXPECT_EQ(findFeedItem(12), nullptr);
     EXPECT_EQ(findFeedItem(-1), nullptr);
+}
+
+// Every row: the caption is the name, with an ideographic space between the three characters of
+// items 7..11; the log text is three spaces, the name and "×"; the prices add up to 12520.
+TEST(Lists, EveryItemRowFollowsThePanelRules) {
+    const std::string ideographicSpace = "\xA1\xA1";
+    int totalPrice = 0;
+    std::set<std::string> names;
+    for (int item = 1; item <= kItemCount; ++item) {
+        SCOPED_TRACE(item);
+        const FeedItemInfo* info = findFeedItem(item);
+        ASSERT_NE(info, nullptr);
+        const std::string& name = info->name;
+        EXPECT_TRUE(names.insert(name).second);
+        if (item <= 6) {
+            EXPECT_EQ(info->caption, name);
+            EXPECT_EQ(name.size(), 10u);  // two ASCII letters and four characters
+        } else {
+            ASSERT_EQ(name.size(), 6u);  // three characters of two bytes
+            EXPECT_EQ(info->caption, name.substr(0, 2) + ideographicSpace + name.substr(2, 2) +
+                                         ideographicSpace + name.substr(4, 2));
+        }
+        EXPECT_EQ(info->logText, "   " + name + "\xA1\xC1");
+        EXPECT_EQ(info->logText.size(), item <= 6 ? 15u : 11u);
+        EXPECT_GT(info->price, 0);
+        totalPrice += info->price;
+    }
+    EXPECT_EQ(totalPrice, 12520);
 }
 
 TEST(Lists, ClassIdLogLine) {

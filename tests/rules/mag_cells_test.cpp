@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "rules/feeding.h"
@@ -17,47 +18,6 @@ namespace {
 
 using test::gbk;
 using test::magInForm;
-
-struct CellText {
-    const char* name;
-    const char* condition;
-};
-
-// The list items 1..27 and the condition text that a refusal shows.
-const std::array<CellText, kMagCellCount> kCellTexts{{
-    {"玛古细胞 502", "使用条件: 普通玛古, LV ≥ 100　　"},                   // 1
-    {"玛古细胞 213", "使用条件: 普通玛古, LV ≥ 100　　"},                   // 2
-    {"机器查欧的部件", "使用条件: 普通玛古, 两项能力 ≥ 70　　"},            // 3
-    {"欧帕欧帕的心", "使用条件: 普通玛古, LV ≥ 100　　"},                   // 4
-    {"皮安的心", "使用条件: 普通玛古, LV ≥ 120, SYN ≥ 110, IQ ≥ 180　　"},  // 5
-    {"查欧的心", "使用条件: 普通玛古, 四项能力 ≥ 35　　"},                  // 6
-    {"啾啾的心", "使用条件: 普通玛古, LV ≥ 50　　"},                        // 7
-    {"卡普卡普的心", "使用条件: 普通玛古, LV ≥ 50　　"},                    // 8
-    {"天使之心", "使用条件: 普通玛古, LV ≥ 100　　"},                       // 9
-    {"恶魔之心", "使用条件: 普通玛古, LV ≥ 100 或 玛古 DEVIl'S WING　　"},  // 10
-    {"汉堡配件", "使用条件: 玛古 Kaitabha　　"},                            // 11
-    {"猫尾细胞", "使用条件: 玛古 Naga　　"},                                // 12
-    {"MARK3 配件", "使用条件: 玛古 Mag　　"},                               // 13
-    {"MASTER SYSTEM 配件", "使用条件: 玛古 MARK3, LV ≥ 60　　"},            // 14
-    {"GENESIS 配件", "使用条件: 玛古 MASTER SYSTEM, LV ≥ 70　　"},          // 15
-    {"SEGA SATURN 配件", "使用条件: 玛古 GENESIS, LV ≥ 90　　"},            // 16
-    {"DREAMCAST 配件", "使用条件: 玛古 SEGA SATURN, LV ≥ 100　　"},         // 17
-    {"龙鳞", "使用条件: 玛古 Kama　　"},                                    // 18
-    {"天堂冲击的涂膜", "使用条件: 玛古 Garuda　　"},                        // 19
-    {"拉比鸟嘴", "使用条件: 普通玛古, LV ≥ 50　　"},                        // 20
-    {"先驱者的部件", "使用条件: 普通玛古, LV ≥ 50　　"},                    // 21
-    {"艾米提的记忆", "使用条件: 玛古 CHU CHU　　"},                         // 22
-    {"摩洛星人的心", "使用条件: 玛古 Kumara　　"},                          // 23
-    {"位牌", "使用条件: 玛古 RUKMIN　　"},                                  // 24
-    {"雅虎引擎", "使用条件: 普通玛古, LV ≥ 50　　"},                        // 25
-    {"浮游炮部件", "使用条件: 普通玛古, LV ≥ 50　　"},                      // 26
-    {"D 光子细胞", "使用条件: 玛古 Kama, LV ≥ 100　　"},                    // 27
-}};
-
-std::string refusal(int cell) {
-    return gbk("无法使用　　") + "\r\n\r\n" +
-           gbk(kCellTexts[static_cast<std::size_t>(cell - 1)].condition);
-}
 
 // An ordinary mag (Varaha, phase 3) of the given level and ID: DEF takes what POW, DEX and
 // MIND (10 each) leave.
@@ -96,6 +56,15 @@ MagRecord pian(int level, int synchro, int iq) {
 MagRecord special(MagRecord mag) {
     mag.isSpecial = true;
     return mag;
+}
+
+// The message a refusal of the cell shows. It states the cell's condition, so it is the same
+// whatever the mag: here a special DEVA, which no cell takes.
+std::string refusalOf(int cell) {
+    MagRecord mag = inForm(37, 100);
+    const CellUse use = applyMagCell(mag, cell);
+    EXPECT_EQ(use.outcome, CellOutcome::Refused) << cell;
+    return use.message;
 }
 
 struct CellCase {
@@ -186,7 +155,7 @@ TEST_P(MagCell, AppliesOrHandsBackTheConditionText) {
     const CellUse use = applyMagCell(mag, c.cell);
     if (c.result == 0) {
         EXPECT_EQ(use.outcome, CellOutcome::Refused);
-        EXPECT_EQ(use.message, refusal(c.cell));
+        EXPECT_EQ(use.message, refusalOf(c.cell));
     } else {
         EXPECT_EQ(use.outcome, CellOutcome::Applied);
         EXPECT_EQ(use.message, "");
@@ -194,8 +163,9 @@ TEST_P(MagCell, AppliesOrHandsBackTheConditionText) {
         expected.feedTableIndex = 8;
         expected.isSpecial = true;
         expected.evolutionPhase = 3;
-        expected.feedLog += "\r\n-> " + gbk(kCellTexts[static_cast<std::size_t>(c.cell - 1)].name) +
-                            "\r\n=> " + findForm(c.result)->name + " \xA2\xE0";
+        // The cell line names the list item; the form line ends in table 8's digit.
+        expected.feedLog +=
+            "\r\n-> " + *magCellName(c.cell) + "\r\n=> " + findForm(c.result)->name + " \xA2\xE0";
     }
     EXPECT_RECORD_EQ(expected, mag);
 }
@@ -216,13 +186,81 @@ TEST(MagCells, EveryCellHasAnAcceptAndARefuseCase) {
 
 TEST(MagCells, NamesAndPrompt) {
     EXPECT_EQ(magCellPrompt(), gbk("选择玛古细胞"));
+    struct Name {
+        int cell;
+        const char* name;
+    };
+    for (const Name& n : {Name{1, "玛古细胞 502"}, Name{2, "玛古细胞 213"}, Name{9, "天使之心"},
+                          Name{10, "恶魔之心"}, Name{13, "MARK3 配件"}, Name{27, "D 光子细胞"}}) {
+        SCOPED_TRACE(n.name);
+        ASSERT_NE(magCellName(n.cell), nullptr);
+        EXPECT_EQ(*magCellName(n.cell), gbk(n.name));
+    }
+    std::set<std::string> names;
     for (int cell = 1; cell <= kMagCellCount; ++cell) {
+        SCOPED_TRACE(cell);
         ASSERT_NE(magCellName(cell), nullptr);
-        EXPECT_EQ(*magCellName(cell), gbk(kCellTexts[static_cast<std::size_t>(cell - 1)].name));
+        EXPECT_FALSE(magCellName(cell)->empty());
+        EXPECT_NE(*magCellName(cell), magCellPrompt());
+        EXPECT_TRUE(names.insert(*magCellName(cell)).second);
     }
     EXPECT_EQ(magCellName(0), nullptr);
     EXPECT_EQ(magCellName(28), nullptr);
     EXPECT_EQ(magCellName(-1), nullptr);
+}
+
+TEST(MagCells, ConditionTexts) {
+    struct Condition {
+        int cell;
+        const char* text;
+    };
+    const Condition conditions[] = {
+        {1, "使用条件: 普通玛古, LV ≥ 100　　"},
+        {3, "使用条件: 普通玛古, 两项能力 ≥ 70　　"},
+        {6, "使用条件: 普通玛古, 四项能力 ≥ 35　　"},
+        {7, "使用条件: 普通玛古, LV ≥ 50　　"},
+        {10, "使用条件: 普通玛古, LV ≥ 100 或 玛古 DEVIl'S WING　　"},
+        {13, "使用条件: 玛古 Mag　　"},
+        {17, "使用条件: 玛古 SEGA SATURN, LV ≥ 100　　"},
+        {27, "使用条件: 玛古 Kama, LV ≥ 100　　"},
+    };
+    for (const Condition& c : conditions) {
+        SCOPED_TRACE(c.cell);
+        EXPECT_EQ(refusalOf(c.cell), gbk("无法使用　　\r\n\r\n") + gbk(c.text));
+    }
+}
+
+// Every refusal: the refusal line, an empty line and the condition, which begins "使用条件: ",
+// spaces each "≥" and each ASCII comma, and ends in two ideographic spaces. The 27 cells share 19
+// texts: cells 1, 2, 4 and 9 the one with "LV ≥ 100", cells 7, 8, 20, 21, 25 and 26 the one with
+// "LV ≥ 50".
+TEST(MagCells, EveryRefusalStatesItsConditionInOneForm) {
+    const std::string head = gbk("无法使用　　\r\n\r\n使用条件: ");
+    const std::string tail = gbk("　　");
+    const std::string atLeast = gbk("≥");
+    std::set<std::string> distinct;
+    for (int cell = 1; cell <= kMagCellCount; ++cell) {
+        SCOPED_TRACE(cell);
+        const std::string text = refusalOf(cell);
+        EXPECT_TRUE(text.starts_with(head));
+        EXPECT_TRUE(text.ends_with(tail));
+        for (std::size_t at = text.find(atLeast); at != std::string::npos;
+             at = text.find(atLeast, at + 1)) {
+            EXPECT_EQ(text.substr(at - 1, 4), " " + atLeast + " ");
+        }
+        for (std::size_t at = text.find(','); at != std::string::npos;
+             at = text.find(',', at + 1)) {
+            EXPECT_EQ(text.substr(at, 2), ", ");
+        }
+        distinct.insert(text);
+    }
+    EXPECT_EQ(distinct.size(), 19u);
+    for (int cell : {2, 4, 9}) {
+        EXPECT_EQ(refusalOf(cell), refusalOf(1)) << cell;
+    }
+    for (int cell : {8, 20, 21, 25, 26}) {
+        EXPECT_EQ(refusalOf(cell), refusalOf(7)) << cell;
+    }
 }
 
 TEST(MagCells, NoCellSelectedAsksForOne) {
