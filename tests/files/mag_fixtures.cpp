@@ -8,9 +8,6 @@
 
 namespace kelvane::testing_files {
 
-std::string gbk(const char* utf8Text) {
-    return utf8ToGbk(utf8Text);
-}
 std::string utf8(const std::string& gbkText) {
     return gbkToUtf8(gbkText);
 }

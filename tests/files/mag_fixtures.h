@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rules/mag_record.h"
+#include "tests/support/test_mags.h"
 
 namespace kelvane::testing_files {
 
@@ -30,7 +31,7 @@ MagRecord extremeMag();
 std::vector<NamedRecord> sampleRecords(int logLines);
 
 // UTF-8 to GBK and back, for writing expectations readably.
-std::string gbk(const char* utf8);
+using test::gbk;
 std::string utf8(const std::string& gbkText);
 
 }  // namespace kelvane::testing_files

@@ -6,15 +6,13 @@
 #include <limits>
 #include <string>
 
-#include "rules/gbk.h"
 #include "rules/mag_record.h"
+#include "tests/support/test_mags.h"
 
 namespace kelvane {
 namespace {
 
-std::string gbk(const char* utf8) {
-    return utf8ToGbk(utf8);
-}
+using test::gbk;
 
 TEST(TimeFigures, SplitsUnitsOfSeventySecondsIntoHoursMinutesSeconds) {
     struct Case {
@@ -128,13 +126,15 @@ TEST(DisplayModel, ButtonsNameColourAndCounter) {
         std::int32_t undoCount;
         bool storeEnabled;
         bool undoEnabled;
+        const char* counter;
     };
     const Case cases[] = {
-        {"nothing fed", 0, false, 0, 0, false, false},
-        {"fed", 5, false, 1, 1, true, true},
-        {"fed, every time on", 5, true, 1, 7, false, true},
-        {"edited, history empty", 11, false, 1, 0, true, false},
-        {"history, not edited", 1, false, 0, 3, true, false},
+        {"nothing fed", 0, false, 0, 0, false, false, "0/100"},
+        {"fed", 5, false, 1, 1, true, true, "1/100"},
+        {"fed, every time on", 5, true, 1, 7, false, true, "7/100"},
+        {"edited, history empty", 11, false, 1, 0, true, false, "0/100"},
+        {"history, not edited", 1, false, 0, 3, true, false, "3/100"},
+        {"history full", 2, false, 1, 100, true, true, "100/100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +144,7 @@ TEST(DisplayModel, ButtonsNameColourAndCounter) {
         const DisplayModel model = computeDisplayModel(mag, c.edited, c.undoCount, 0, "");
         EXPECT_EQ(model.storeEnabled, c.storeEnabled);
         EXPECT_EQ(model.undoEnabled, c.undoEnabled);
-        EXPECT_EQ(model.undoCounter, std::to_string(c.undoCount) + "/100");
+        EXPECT_EQ(model.undoCounter, c.counter);
     }
     MagRecord special = startRecord();
     special.isSpecial = true;

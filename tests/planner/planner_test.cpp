@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "files/mag_file.h"
-#include "rules/gbk.h"
 #include "rules/mag_record.h"
 #include "tests/planner/planner_fakes.h"
 #include "tests/support/record_compare.h"
@@ -17,13 +16,10 @@
 namespace kelvane {
 namespace {
 
+using test::gbk;
 using test::magWithStats;
 using testing_planner::MemoryFiles;
 using testing_planner::RecordingUi;
-
-std::string gbk(const char* utf8) {
-    return utf8ToGbk(utf8);
-}
 
 // A planner right after its window was created.
 class PlannerTest : public ::testing::Test {

@@ -17,6 +17,7 @@ namespace kelvane {
 namespace {
 
 using test::gbk;
+using test::setStats;
 using Change = void (*)(MagRecord&);
 
 // One single feeding: the record before (start state changed by `before`), the cell fed, and
@@ -29,14 +30,6 @@ struct FeedCase {
     Change before;
     Change after;
 };
-
-void setStats(MagRecord& m, int def, int pow, int dex, int mind) {
-    m.def = def;
-    m.pow = pow;
-    m.dex = dex;
-    m.mind = mind;
-    m.level = def + pow + dex + mind;
-}
 
 void setProgress(MagRecord& m, int def, int pow, int dex, int mind) {
     m.defProgress = def;

@@ -203,11 +203,7 @@ class ThirdPb : public testing::Test {
         mag_.feedLog = gbk("-> HUmar(VIRIDIA)\r\n=> Rudra ③(角鹿)");
     }
     void setStats(int def, int pow, int dex, int mind) {
-        mag_.def = def;
-        mag_.pow = pow;
-        mag_.dex = dex;
-        mag_.mind = mind;
-        mag_.level = def + pow + dex + mind;
+        test::setStats(mag_, def, pow, dex, mind);
     }
     void check() { checkEvolution(mag_, formBeforeStage4_); }
     std::string logAfterRudra() const {
