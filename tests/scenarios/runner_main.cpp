@@ -1,5 +1,5 @@
-// scenario-runner [--window] FILE: plays a scenario file (FORMAT.md of the scenario language) on
-// the planner, or with --window on the real main window, and prints what it is asked to.
+// scenario-runner [--window] FILE: plays a scenario file (its language: FORMAT.md beside this file)
+// on the planner, or with --window on the real main window, and prints what it is asked to.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
