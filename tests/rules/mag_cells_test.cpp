@@ -184,25 +184,47 @@ TEST(MagCells, EveryCellHasAnAcceptAndARefuseCase) {
     }
 }
 
+// The 27 list items and the condition each refusal states, as printed in the cell table.
+struct CellText {
+    const char* name;
+    const char* condition;
+};
+const CellText kCellTexts[kMagCellCount] = {
+    {"玛古细胞 502", "使用条件: 普通玛古, LV ≥ 100　　"},                   // 1
+    {"玛古细胞 213", "使用条件: 普通玛古, LV ≥ 100　　"},                   // 2
+    {"机器查欧的部件", "使用条件: 普通玛古, 两项能力 ≥ 70　　"},            // 3
+    {"欧帕欧帕的心", "使用条件: 普通玛古, LV ≥ 100　　"},                   // 4
+    {"皮安的心", "使用条件: 普通玛古, LV ≥ 120, SYN ≥ 110, IQ ≥ 180　　"},  // 5
+    {"查欧的心", "使用条件: 普通玛古, 四项能力 ≥ 35　　"},                  // 6
+    {"啾啾的心", "使用条件: 普通玛古, LV ≥ 50　　"},                        // 7
+    {"卡普卡普的心", "使用条件: 普通玛古, LV ≥ 50　　"},                    // 8
+    {"天使之心", "使用条件: 普通玛古, LV ≥ 100　　"},                       // 9
+    {"恶魔之心", "使用条件: 普通玛古, LV ≥ 100 或 玛古 DEVIl'S WING　　"},  // 10
+    {"汉堡配件", "使用条件: 玛古 Kaitabha　　"},                            // 11
+    {"猫尾细胞", "使用条件: 玛古 Naga　　"},                                // 12
+    {"MARK3 配件", "使用条件: 玛古 Mag　　"},                               // 13
+    {"MASTER SYSTEM 配件", "使用条件: 玛古 MARK3, LV ≥ 60　　"},            // 14
+    {"GENESIS 配件", "使用条件: 玛古 MASTER SYSTEM, LV ≥ 70　　"},          // 15
+    {"SEGA SATURN 配件", "使用条件: 玛古 GENESIS, LV ≥ 90　　"},            // 16
+    {"DREAMCAST 配件", "使用条件: 玛古 SEGA SATURN, LV ≥ 100　　"},         // 17
+    {"龙鳞", "使用条件: 玛古 Kama　　"},                                    // 18
+    {"天堂冲击的涂膜", "使用条件: 玛古 Garuda　　"},                        // 19
+    {"拉比鸟嘴", "使用条件: 普通玛古, LV ≥ 50　　"},                        // 20
+    {"先驱者的部件", "使用条件: 普通玛古, LV ≥ 50　　"},                    // 21
+    {"艾米提的记忆", "使用条件: 玛古 CHU CHU　　"},                         // 22
+    {"摩洛星人的心", "使用条件: 玛古 Kumara　　"},                          // 23
+    {"位牌", "使用条件: 玛古 RUKMIN　　"},                                  // 24
+    {"雅虎引擎", "使用条件: 普通玛古, LV ≥ 50　　"},                        // 25
+    {"浮游炮部件", "使用条件: 普通玛古, LV ≥ 50　　"},                      // 26
+    {"D 光子细胞", "使用条件: 玛古 Kama, LV ≥ 100　　"},                    // 27
+};
+
 TEST(MagCells, NamesAndPrompt) {
     EXPECT_EQ(magCellPrompt(), gbk("选择玛古细胞"));
-    struct Name {
-        int cell;
-        const char* name;
-    };
-    for (const Name& n : {Name{1, "玛古细胞 502"}, Name{2, "玛古细胞 213"}, Name{9, "天使之心"},
-                          Name{10, "恶魔之心"}, Name{13, "MARK3 配件"}, Name{27, "D 光子细胞"}}) {
-        SCOPED_TRACE(n.name);
-        ASSERT_NE(magCellName(n.cell), nullptr);
-        EXPECT_EQ(*magCellName(n.cell), gbk(n.name));
-    }
-    std::set<std::string> names;
     for (int cell = 1; cell <= kMagCellCount; ++cell) {
         SCOPED_TRACE(cell);
         ASSERT_NE(magCellName(cell), nullptr);
-        EXPECT_FALSE(magCellName(cell)->empty());
-        EXPECT_NE(*magCellName(cell), magCellPrompt());
-        EXPECT_TRUE(names.insert(*magCellName(cell)).second);
+        EXPECT_EQ(*magCellName(cell), gbk(kCellTexts[cell - 1].name));
     }
     EXPECT_EQ(magCellName(0), nullptr);
     EXPECT_EQ(magCellName(28), nullptr);
@@ -210,23 +232,10 @@ TEST(MagCells, NamesAndPrompt) {
 }
 
 TEST(MagCells, ConditionTexts) {
-    struct Condition {
-        int cell;
-        const char* text;
-    };
-    const Condition conditions[] = {
-        {1, "使用条件: 普通玛古, LV ≥ 100　　"},
-        {3, "使用条件: 普通玛古, 两项能力 ≥ 70　　"},
-        {6, "使用条件: 普通玛古, 四项能力 ≥ 35　　"},
-        {7, "使用条件: 普通玛古, LV ≥ 50　　"},
-        {10, "使用条件: 普通玛古, LV ≥ 100 或 玛古 DEVIl'S WING　　"},
-        {13, "使用条件: 玛古 Mag　　"},
-        {17, "使用条件: 玛古 SEGA SATURN, LV ≥ 100　　"},
-        {27, "使用条件: 玛古 Kama, LV ≥ 100　　"},
-    };
-    for (const Condition& c : conditions) {
-        SCOPED_TRACE(c.cell);
-        EXPECT_EQ(refusalOf(c.cell), gbk("无法使用　　\r\n\r\n") + gbk(c.text));
+    for (int cell = 1; cell <= kMagCellCount; ++cell) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(refusalOf(cell),
+                  gbk("无法使用　　\r\n\r\n") + gbk(kCellTexts[cell - 1].condition));
     }
 }
 
