@@ -3,96 +3,25 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 #include "files/little_endian.h"
 #include "rules/gbk.h"
-#include "rules/lists.h"
+#include "rules/mag_record_fields.h"
 
 namespace kelvane {
 namespace {
 
-enum class FieldKind { kInteger, kBoolean, kText };
-
-// What a text field may hold.
-enum class TextRule {
-    kAny,                // the log: any bytes but zero
-    kPbWordOrEmptySlot,  // the three shown PB slots
-    kPbWordOrEmptyText,  // formPb, which only ever receives PB words
-};
-
-// One value of the file: its name for the reasons, its member and its range. Exactly one of the
-// three member pointers is set, the one of its kind.
-struct MagField {
-    const char* name;
-    FieldKind kind;
-    std::int32_t MagRecord::*integer = nullptr;
-    bool MagRecord::*boolean = nullptr;
-    std::string MagRecord::*text = nullptr;
-    std::int32_t min = 0;
-    std::int32_t max = 0;
-    TextRule textRule = TextRule::kAny;
-};
-
-constexpr MagField integerField(const char* name, std::int32_t MagRecord::*member, std::int32_t min,
-                                std::int32_t max) {
-    return {name, FieldKind::kInteger, member, nullptr, nullptr, min, max, TextRule::kAny};
-}
-
-constexpr MagField booleanField(const char* name, bool MagRecord::*member) {
-    return {name, FieldKind::kBoolean, nullptr, member, nullptr, 0, 1, TextRule::kAny};
-}
-
-constexpr MagField textField(const char* name, std::string MagRecord::*member, TextRule rule) {
-    return {name, FieldKind::kText, nullptr, nullptr, member, 0, 0, rule};
-}
-
-constexpr std::int32_t kNoUpperLimit = std::numeric_limits<std::int32_t>::max();
-
-// The record in file order, with the range every record the planner makes stays in. The totals
-// saturate at the top of the 32-bit range instead of wrapping, so they have no upper limit of
-// their own.
-constexpr std::array<MagField, kMagRecordFieldCount> kMagFields{{
-    integerField("classIndex", &MagRecord::classIndex, 1, 12),
-    integerField("idIndex", &MagRecord::idIndex, 1, 10),
-    integerField("formIndex", &MagRecord::formIndex, 1, 75),
-    integerField("feedTableIndex", &MagRecord::feedTableIndex, 1, 8),
-    booleanField("isSpecial", &MagRecord::isSpecial),
-    integerField("evolutionPhase", &MagRecord::evolutionPhase, 0, 3),
-    textField("centerPb", &MagRecord::centerPb, TextRule::kPbWordOrEmptySlot),
-    textField("rightPb", &MagRecord::rightPb, TextRule::kPbWordOrEmptySlot),
-    textField("formPb", &MagRecord::formPb, TextRule::kPbWordOrEmptyText),
-    textField("leftPb", &MagRecord::leftPb, TextRule::kPbWordOrEmptySlot),
-    integerField("synchro", &MagRecord::synchro, 0, 120),
-    integerField("iq", &MagRecord::iq, 0, 200),
-    integerField("def", &MagRecord::def, 5, 200),
-    integerField("pow", &MagRecord::pow, 0, 200),
-    integerField("dex", &MagRecord::dex, 0, 200),
-    integerField("mind", &MagRecord::mind, 0, 200),
-    integerField("defProgress", &MagRecord::defProgress, 0, 99),
-    integerField("powProgress", &MagRecord::powProgress, 0, 99),
-    integerField("dexProgress", &MagRecord::dexProgress, 0, 99),
-    integerField("mindProgress", &MagRecord::mindProgress, 0, 99),
-    integerField("level", &MagRecord::level, 5, 200),
-    textField("feedLog", &MagRecord::feedLog, TextRule::kAny),
-    integerField("timeUnits", &MagRecord::timeUnits, 0, kNoUpperLimit),
-    integerField("mesetaSpent", &MagRecord::mesetaSpent, 0, kNoUpperLimit),
-    integerField("lastFedItem", &MagRecord::lastFedItem, 0, 11),
-    booleanField("storeEveryTime", &MagRecord::storeEveryTime),
-    integerField("storeSurcharge", &MagRecord::storeSurcharge, 0, 2),
-}};
-
 constexpr std::size_t kIntegerBytes = 4;
 
 // The values before the first text lie at fixed places from the start of the file.
-constexpr std::size_t kFieldsBeforeTheFirstText = [] {
-    std::size_t index = 0;
-    while (kMagFields[index].kind != FieldKind::kText) {
-        ++index;
-    }
-    return index;
-}();
+std::size_t fieldsBeforeTheFirstText() {
+    static const std::size_t count = static_cast<std::size_t>(
+        std::find_if(magFields().begin(), magFields().end(),
+                     [](const MagField& field) { return field.kind == FieldKind::kText; }) -
+        magFields().begin());
+    return count;
+}
 
 // The reasons a file is refused, written once in UTF-8 and handed out as GBK.
 enum class Reason {
@@ -121,43 +50,13 @@ std::string fieldReason(Reason reason, const char* fieldName) {
     return reasonText(reason) + ": " + fieldName;
 }
 
-bool isPbWord(const std::string& text) {
-    const auto words = pbWords();
-    return std::find(words.begin(), words.end(), text) != words.end();
-}
-
-bool textAllowed(const std::string& text, TextRule rule) {
-    switch (rule) {
-        case TextRule::kAny:
-            return text.find('\0') == std::string::npos;
-        case TextRule::kPbWordOrEmptySlot:
-            return text == emptyPbSlot() || isPbWord(text);
-        case TextRule::kPbWordOrEmptyText:
-            return text.empty() || isPbWord(text);
-    }
-    return false;
-}
-
 // Why the value of one field lies outside what the planner ever holds, or nothing. A boolean of
 // the record holds 0 or 1 by its type; in a file it is checked as it is read.
 std::optional<Reason> fieldFault(const MagField& field, const MagRecord& mag) {
-    switch (field.kind) {
-        case FieldKind::kInteger: {
-            const std::int32_t value = mag.*field.integer;
-            if (value < field.min || value > field.max) {
-                return Reason::kOutOfRange;
-            }
-            return std::nullopt;
-        }
-        case FieldKind::kBoolean:
-            return std::nullopt;
-        case FieldKind::kText:
-            if (!textAllowed(mag.*field.text, field.textRule)) {
-                return Reason::kBadText;
-            }
-            return std::nullopt;
+    if (fieldInRange(field, mag)) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return field.kind == FieldKind::kText ? Reason::kBadText : Reason::kOutOfRange;
 }
 
 // The values that are tied to each other, as the reason naming the field that breaks the tie.
@@ -246,12 +145,12 @@ DecodedMagFile refused(std::string reason) {
 
 std::string encodeMagFile(const MagRecord& mag) {
     std::size_t size = 0;
-    for (const MagField& field : kMagFields) {
+    for (const MagField& field : magFields()) {
         size += field.kind == FieldKind::kText ? (mag.*field.text).size() + 1 : kIntegerBytes;
     }
     std::string bytes;
     bytes.reserve(size);
-    for (const MagField& field : kMagFields) {
+    for (const MagField& field : magFields()) {
         switch (field.kind) {
             case FieldKind::kInteger:
                 appendInt32Le(bytes, mag.*field.integer);
@@ -279,9 +178,10 @@ DecodedMagFile decodeMagFile(std::string_view bytes) {
     bool cutShort = false;
     std::size_t faultIndex = 0;  // the first field out of range, when fault is set
     std::optional<Reason> fault;
-    for (std::size_t index = 0; index < kMagFields.size(); ++index) {
+    const auto& fields = magFields();
+    for (std::size_t index = 0; index < fields.size(); ++index) {
         std::optional<Reason> valueFault;
-        if (!readField(reader, kMagFields[index], mag, valueFault)) {
+        if (!readField(reader, fields[index], mag, valueFault)) {
             cutShort = true;
             break;
         }
@@ -294,7 +194,7 @@ DecodedMagFile decodeMagFile(std::string_view bytes) {
     // only there is a value out of range the fault of its field.
     if (!cutShort && reader.atEnd()) {
         if (fault) {
-            return refused(fieldReason(*fault, kMagFields[faultIndex].name));
+            return refused(fieldReason(*fault, fields[faultIndex].name));
         }
         if (auto reason = mismatch(mag)) {
             return refused(std::move(*reason));
@@ -315,11 +215,11 @@ DecodedMagFile decodeMagFile(std::string_view bytes) {
         return refused(reasonText(Reason::kDamaged));
     }
     return refused(
-        reasonText(faultIndex < kFieldsBeforeTheFirstText ? Reason::kNotAPlan : Reason::kDamaged));
+        reasonText(faultIndex < fieldsBeforeTheFirstText() ? Reason::kNotAPlan : Reason::kDamaged));
 }
 
 std::optional<std::string> checkMagRecord(const MagRecord& mag) {
-    for (const MagField& field : kMagFields) {
+    for (const MagField& field : magFields()) {
         if (const std::optional<Reason> fault = fieldFault(field, mag)) {
             return fieldReason(*fault, field.name);
         }

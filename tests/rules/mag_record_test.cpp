@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <cstddef>
+#include <set>
 #include <string>
+#include <type_traits>
+#include <vector>
 
+#include "rules/mag_record_fields.h"
 #include "tests/support/record_compare.h"
 
 namespace kelvane {
@@ -37,51 +41,53 @@ TEST(MagRecord, LinesAreJoinedByOneCrLfAndNeverEndWithOne) {
     EXPECT_EQ(mag.feedLog, "-> HUmar(VIRIDIA)\r\n-> \xB4\xE6\xB2\xD6\r\n-> RAmar(SKYLY)");
 }
 
-// The comparison helper must name each of the 27 fields on its own; set by hand here so a field
-// missing from its list shows up.
-TEST(RecordCompare, NamesEachDifferingField) {
-    using Change = void (*)(MagRecord&);
-    struct Case {
-        const char* field;
-        Change change;
+// The field table must list every member of the record once, in record order: each row's member
+// starts right after the previous row's, with nothing between but padding, and the last one ends
+// the record. A row left out, doubled or out of place breaks the chain.
+TEST(MagRecordFields, ListEveryMemberOnceInRecordOrder) {
+    const MagRecord mag;
+    const auto* start = reinterpret_cast<const char*>(&mag);
+    const auto alignedTo = [](std::size_t offset, std::size_t alignment) {
+        return (offset + alignment - 1) / alignment * alignment;
     };
-    const std::array<Case, kMagRecordFieldCount> cases{{
-        {"classIndex", [](MagRecord& m) { m.classIndex = 2; }},
-        {"idIndex", [](MagRecord& m) { m.idIndex = 2; }},
-        {"formIndex", [](MagRecord& m) { m.formIndex = 2; }},
-        {"feedTableIndex", [](MagRecord& m) { m.feedTableIndex = 2; }},
-        {"isSpecial", [](MagRecord& m) { m.isSpecial = true; }},
-        {"evolutionPhase", [](MagRecord& m) { m.evolutionPhase = 2; }},
-        {"centerPb", [](MagRecord& m) { m.centerPb = "x"; }},
-        {"rightPb", [](MagRecord& m) { m.rightPb = "x"; }},
-        {"formPb", [](MagRecord& m) { m.formPb = "x"; }},
-        {"leftPb", [](MagRecord& m) { m.leftPb = "x"; }},
-        {"synchro", [](MagRecord& m) { m.synchro = 2; }},
-        {"iq", [](MagRecord& m) { m.iq = 2; }},
-        {"def", [](MagRecord& m) { m.def = 2; }},
-        {"pow", [](MagRecord& m) { m.pow = 2; }},
-        {"dex", [](MagRecord& m) { m.dex = 2; }},
-        {"mind", [](MagRecord& m) { m.mind = 2; }},
-        {"defProgress", [](MagRecord& m) { m.defProgress = 2; }},
-        {"powProgress", [](MagRecord& m) { m.powProgress = 2; }},
-        {"dexProgress", [](MagRecord& m) { m.dexProgress = 2; }},
-        {"mindProgress", [](MagRecord& m) { m.mindProgress = 2; }},
-        {"level", [](MagRecord& m) { m.level = 2; }},
-        {"feedLog", [](MagRecord& m) { m.feedLog = "x"; }},
-        {"timeUnits", [](MagRecord& m) { m.timeUnits = 2; }},
-        {"mesetaSpent", [](MagRecord& m) { m.mesetaSpent = 2; }},
-        {"lastFedItem", [](MagRecord& m) { m.lastFedItem = 2; }},
-        {"storeEveryTime", [](MagRecord& m) { m.storeEveryTime = true; }},
-        {"storeSurcharge", [](MagRecord& m) { m.storeSurcharge = 2; }},
-    }};
+    std::size_t previousEnd = 0;
+    std::set<std::string> names;
+    for (const MagField& field : magFields()) {
+        SCOPED_TRACE(field.name);
+        EXPECT_TRUE(names.insert(field.name).second) << "named twice";
+        visitMember(field, [&](auto member) {
+            const auto& value = mag.*member;
+            using Value = std::decay_t<decltype(value)>;
+            const auto offset =
+                static_cast<std::size_t>(reinterpret_cast<const char*>(&value) - start);
+            EXPECT_EQ(offset, alignedTo(previousEnd, alignof(Value)));
+            previousEnd = offset + sizeof(Value);
+        });
+    }
+    EXPECT_EQ(alignedTo(previousEnd, alignof(MagRecord)), sizeof(MagRecord));
+}
+
+// The comparison names each of the 27 fields on its own: a record with one field changed differs
+// in that field only.
+TEST(RecordCompare, NamesEachDifferingField) {
     const MagRecord base = startRecord();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
+    for (const MagField& field : magFields()) {
+        SCOPED_TRACE(field.name);
         MagRecord changed = base;
-        c.change(changed);
+        visitMember(field, [&](auto member) {
+            auto& value = changed.*member;
+            using Value = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, std::string>) {
+                value.push_back('x');
+            } else if constexpr (std::is_same_v<Value, bool>) {
+                value = !value;
+            } else {
+                ++value;
+            }
+        });
         const std::vector<std::string> differences = test::recordDifferences(base, changed);
         ASSERT_EQ(differences.size(), 1u);
-        EXPECT_EQ(differences[0].rfind(std::string(c.field) + ": expected ", 0), 0u)
+        EXPECT_EQ(differences[0].rfind(std::string(field.name) + ": expected ", 0), 0u)
             << differences[0];
         EXPECT_FALSE(test::recordsEqual(base, changed));
     }

@@ -1,11 +1,12 @@
 #include "tests/scenarios/scenario_output.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "rules/gbk.h"
 #include "rules/mag_record.h"
+#include "rules/mag_record_fields.h"
 
 namespace kelvane::scenario {
 namespace {
@@ -59,42 +60,23 @@ void printPage(std::ostream& out, std::string_view gbkPage) {
 
 void printDump(std::ostream& out, const Planner& planner) {
     const MagRecord& mag = planner.record();
-    const std::array<std::pair<std::string_view, std::string>, 31> lines{{
-        {"classIndex", number(mag.classIndex)},
-        {"idIndex", number(mag.idIndex)},
-        {"formIndex", number(mag.formIndex)},
-        {"feedTableIndex", number(mag.feedTableIndex)},
-        {"isSpecial", flag(mag.isSpecial)},
-        {"evolutionPhase", number(mag.evolutionPhase)},
-        {"centerPb", outputValue(mag.centerPb)},
-        {"rightPb", outputValue(mag.rightPb)},
-        {"formPb", outputValue(mag.formPb)},
-        {"leftPb", outputValue(mag.leftPb)},
-        {"synchro", number(mag.synchro)},
-        {"iq", number(mag.iq)},
-        {"def", number(mag.def)},
-        {"pow", number(mag.pow)},
-        {"dex", number(mag.dex)},
-        {"mind", number(mag.mind)},
-        {"defProgress", number(mag.defProgress)},
-        {"powProgress", number(mag.powProgress)},
-        {"dexProgress", number(mag.dexProgress)},
-        {"mindProgress", number(mag.mindProgress)},
-        {"level", number(mag.level)},
-        {"feedLog", outputValue(mag.feedLog)},
-        {"timeUnits", number(mag.timeUnits)},
-        {"mesetaSpent", number(mag.mesetaSpent)},
-        {"lastFedItem", number(mag.lastFedItem)},
-        {"storeEveryTime", flag(mag.storeEveryTime)},
-        {"storeSurcharge", number(mag.storeSurcharge)},
-        {"editedSinceLoad", number(planner.editedSinceLoad())},
-        {"undoCount", number(planner.undoCount())},
-        {"undoTop", number(planner.undoTop())},
-        {"selectedCell", number(planner.selectedCell())},
-    }};
-    for (const auto& [name, value] : lines) {
-        printLine(out, name, value);
+    for (const MagField& field : magFields()) {
+        visitMember(field, [&](auto member) {
+            const auto& value = mag.*member;
+            using Value = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, std::string>) {
+                printLine(out, field.name, outputValue(value));
+            } else if constexpr (std::is_same_v<Value, bool>) {
+                printLine(out, field.name, flag(value));
+            } else {
+                printLine(out, field.name, number(value));
+            }
+        });
     }
+    printLine(out, "editedSinceLoad", number(planner.editedSinceLoad()));
+    printLine(out, "undoCount", number(planner.undoCount()));
+    printLine(out, "undoTop", number(planner.undoTop()));
+    printLine(out, "selectedCell", number(planner.selectedCell()));
 }
 
 }  // namespace kelvane::scenario

@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
 #include "rules/gbk.h"
 #include "rules/mag_record.h"
+#include "rules/mag_record_fields.h"
 
 namespace kelvane::test {
 
@@ -22,48 +20,6 @@ namespace kelvane::test {
 //
 //   EXPECT_TRUE(recordsEqual(expected, actual));
 //   EXPECT_RECORD_EQ(expected, actual);
-
-using FieldPointer =
-    std::variant<std::int32_t MagRecord::*, bool MagRecord::*, std::string MagRecord::*>;
-
-struct RecordField {
-    const char* name;
-    FieldPointer pointer;
-};
-
-// The 27 fields in record order.
-inline const std::array<RecordField, kMagRecordFieldCount>& recordFields() {
-    static const std::array<RecordField, kMagRecordFieldCount> fields{{
-        {"classIndex", &MagRecord::classIndex},
-        {"idIndex", &MagRecord::idIndex},
-        {"formIndex", &MagRecord::formIndex},
-        {"feedTableIndex", &MagRecord::feedTableIndex},
-        {"isSpecial", &MagRecord::isSpecial},
-        {"evolutionPhase", &MagRecord::evolutionPhase},
-        {"centerPb", &MagRecord::centerPb},
-        {"rightPb", &MagRecord::rightPb},
-        {"formPb", &MagRecord::formPb},
-        {"leftPb", &MagRecord::leftPb},
-        {"synchro", &MagRecord::synchro},
-        {"iq", &MagRecord::iq},
-        {"def", &MagRecord::def},
-        {"pow", &MagRecord::pow},
-        {"dex", &MagRecord::dex},
-        {"mind", &MagRecord::mind},
-        {"defProgress", &MagRecord::defProgress},
-        {"powProgress", &MagRecord::powProgress},
-        {"dexProgress", &MagRecord::dexProgress},
-        {"mindProgress", &MagRecord::mindProgress},
-        {"level", &MagRecord::level},
-        {"feedLog", &MagRecord::feedLog},
-        {"timeUnits", &MagRecord::timeUnits},
-        {"mesetaSpent", &MagRecord::mesetaSpent},
-        {"lastFedItem", &MagRecord::lastFedItem},
-        {"storeEveryTime", &MagRecord::storeEveryTime},
-        {"storeSurcharge", &MagRecord::storeSurcharge},
-    }};
-    return fields;
-}
 
 // A GBK text made readable: UTF-8, with CR and LF shown as \r and \n, in quotes.
 inline std::string showGbk(std::string_view gbk) {
@@ -84,24 +40,22 @@ inline std::string showGbk(std::string_view gbk) {
 inline std::vector<std::string> recordDifferences(const MagRecord& expected,
                                                   const MagRecord& actual) {
     std::vector<std::string> differences;
-    for (const RecordField& field : recordFields()) {
-        std::visit(
-            [&](auto pointer) {
-                const auto& want = expected.*pointer;
-                const auto& got = actual.*pointer;
-                if (want == got) {
-                    return;
-                }
-                std::ostringstream line;
-                line << field.name << ": expected ";
-                if constexpr (std::is_same_v<std::decay_t<decltype(want)>, std::string>) {
-                    line << showGbk(want) << ", got " << showGbk(got);
-                } else {
-                    line << want << ", got " << got;
-                }
-                differences.push_back(line.str());
-            },
-            field.pointer);
+    for (const MagField& field : magFields()) {
+        visitMember(field, [&](auto member) {
+            const auto& want = expected.*member;
+            const auto& got = actual.*member;
+            if (want == got) {
+                return;
+            }
+            std::ostringstream line;
+            line << field.name << ": expected ";
+            if constexpr (std::is_same_v<std::decay_t<decltype(want)>, std::string>) {
+                line << showGbk(want) << ", got " << showGbk(got);
+            } else {
+                line << want << ", got " << got;
+            }
+            differences.push_back(line.str());
+        });
     }
     return differences;
 }
