@@ -35,14 +35,19 @@ class DroppingUi : public PlannerUi {
     }
 };
 
-// Dialogs that never block: message boxes are counted and closed at once, file dialogs cancelled.
+// Dialogs that never block: message boxes are counted and closed at once; the open dialog answers
+// `openPath` (cancel while it is empty) and the save dialog is cancelled.
 class SilentDialogs : public Dialogs {
   public:
     void showMessage(QWidget*, const QString&, const QString&) override { ++messages; }
-    std::optional<QString> getFileName(QWidget*, FileDialogMode, const QString&) override {
-        return std::nullopt;
+    std::optional<QString> getFileName(QWidget*, FileDialogMode mode, const QString&) override {
+        if (mode != FileDialogMode::Open || openPath.isEmpty()) {
+            return std::nullopt;
+        }
+        return openPath;
     }
 
+    QString openPath;
     long long messages = 0;
 };
 

@@ -30,7 +30,7 @@ struct PlannerPlan {
 std::unique_ptr<PlannerPlan> makePlannerPlan(int lines) {
     auto plan = std::make_unique<PlannerPlan>();
     plan->planner.onMainWindowCreated();
-    buildPlan(plan->planner, lines);
+    buildPlan(plan->planner, lines, [&](const std::string& path) { plan->ui.path = path; });
     return plan;
 }
 
@@ -96,6 +96,8 @@ BENCHMARK(BM_FeedClickPlanner)
     ->Arg(kSmallPlan)
     ->Arg(kMediumPlan)
     ->Arg(kLargePlan)
+    ->Arg(kVeryLargePlan)
+    ->Arg(kHugePlan)
     ->Unit(benchmark::kMicrosecond);
 
 // One undo step: the snapshot a change pushes, and the restore (with its refresh) that undo does.
@@ -116,6 +118,7 @@ BENCHMARK(BM_Undo)
     ->Arg(kSmallPlan)
     ->Arg(kMediumPlan)
     ->Arg(kLargePlan)
+    ->Arg(kHugePlan)
     ->Unit(benchmark::kMicrosecond);
 
 // Save and Open of the longest plan through the planner and the real disk access, in a temporary

@@ -1,10 +1,14 @@
 #include "bench/plans.h"
 
+#include <QTemporaryDir>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "bench/bench_fakes.h"
+#include "files/mag_file.h"
+#include "files/qt_file_access.h"
 #include "rules/lists.h"
 #include "window/planner.h"
 
@@ -28,28 +32,6 @@ int lineBreaks(std::string_view text) {
     return breaks;
 }
 
-// Counts the lines of a log that only grows, reading only what was added since the last call.
-class GrowingLineCount {
-  public:
-    explicit GrowingLineCount(const Planner& planner)
-        : planner_(planner),
-          lines_(logLineCount(planner.record().feedLog)),
-          counted_(planner.record().feedLog.size()) {}
-
-    int operator()() {
-        const std::string_view log = planner_.record().feedLog;
-        // Every line after the first starts with CR LF, so the new lines are the CR LFs added.
-        lines_ += lineBreaks(log.substr(counted_));
-        counted_ = log.size();
-        return lines_;
-    }
-
-  private:
-    const Planner& planner_;
-    int lines_;
-    std::size_t counted_;
-};
-
 }  // namespace
 
 int logLineCount(std::string_view feedLog) {
@@ -59,30 +41,54 @@ int logLineCount(std::string_view feedLog) {
     return 1 + lineBreaks(feedLog);
 }
 
-void buildPlan(Planner& planner, int lines) {
+MagRecord planRecord(int lines) {
+    DroppingUi ui;
+    QtFileAccess files;
+    Planner planner(ui, files);
+    planner.onMainWindowCreated();
     for (const Feeding& feeding : kOpening) {
         planner.onFeedClicked(feeding.item, feeding.count);
     }
-    const int classSelection = planner.record().classIndex - 1;
-    const int idSelection = planner.record().idIndex - 1;
-    GrowingLineCount lineCount(planner);
-    if (lineCount() > lines - 2) {
-        throw std::logic_error("a plan needs room for its last two choices");
+    MagRecord mag = planner.record();
+    int lineCount = logLineCount(mag.feedLog);
+    if (lineCount > lines) {
+        throw std::logic_error("a plan has at least " + std::to_string(lineCount) + " lines");
     }
-    // Each choice writes exactly one line, so the log reaches its size exactly. The choices walk
-    // through the lists the way a user trying classes and IDs would.
-    for (int step = 0; lineCount() < lines - 2; ++step) {
+    // Each choice writes exactly one line, the class and ID after it, so the log reaches its size
+    // exactly. The choices walk through the lists the way a user trying classes and IDs would.
+    for (int step = 0; lineCount < lines; ++step, ++lineCount) {
         if (step % 2 == 0) {
-            planner.onClassSelected((step / 2) % kClassCount);
+            mag.classIndex = (step / 2) % kClassCount + 1;
         } else {
-            planner.onIdSelected((step / 2) % kIdCount);
+            mag.idIndex = (step / 2) % kIdCount + 1;
         }
+        appendLogLine(mag, classIdLogLine(mag.classIndex, mag.idIndex));
     }
-    planner.onClassSelected(classSelection);
-    planner.onIdSelected(idSelection);
-    if (lineCount() != lines) {
-        throw std::logic_error("the plan has " + std::to_string(lineCount()) + " lines, not " +
-                               std::to_string(lines));
+    return mag;
+}
+
+void buildPlan(Planner& planner, int lines, const OpenAnswer& answerOpenWith) {
+    const MagRecord start = startRecord();
+    {
+        QTemporaryDir folder;
+        const std::string path = folder.filePath(QStringLiteral("plan.mag")).toStdString();
+        QtFileAccess files;
+        if (!folder.isValid() ||
+            files.writeAtomically(path, encodeMagFile(planRecord(lines - 2)), kMaxMagFileBytes)
+                .has_value()) {
+            throw std::runtime_error("cannot write the plan file");
+        }
+        answerOpenWith(path);
+        planner.onOpenMenu();
+        answerOpenWith(std::string());
+    }
+    // The feedings keep the class and ID of the start.
+    planner.onClassSelected(start.classIndex - 1);
+    planner.onIdSelected(start.idIndex - 1);
+    if (logLineCount(planner.record().feedLog) != lines) {
+        throw std::logic_error("the plan has " +
+                               std::to_string(logLineCount(planner.record().feedLog)) +
+                               " lines, not " + std::to_string(lines));
     }
 }
 

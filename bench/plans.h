@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
+
+#include "rules/mag_record.h"
 
 namespace kelvane {
 class Planner;
@@ -12,6 +16,8 @@ namespace kelvane::bench {
 inline constexpr int kSmallPlan = 10;
 inline constexpr int kMediumPlan = 1000;
 inline constexpr int kLargePlan = 10000;
+inline constexpr int kVeryLargePlan = 100000;
+inline constexpr int kHugePlan = 1000000;
 
 // The item the benchmarks feed (row 1, "小HP回复液") and the count of one click.
 inline constexpr int kClickItem = 1;
@@ -20,11 +26,19 @@ inline constexpr std::string_view kClickCount = "100";
 // Number of lines of a feeding log (lines are joined by CR LF).
 int logLineCount(std::string_view feedLog);
 
-// Plays a plan into a planner whose creation handler has just run: a few feedings, then class and
-// ID choices until the log holds exactly `lines` lines (at least kSmallPlan), the
-// last choices going back to the class and ID of the feedings. Plans of every size therefore end
-// on the same mag, with the same undo count, and differ only in the length of their log (and of
-// the logs in the undo history), which is what the benchmarks set side by side.
-void buildPlan(Planner& planner, int lines);
+// A record whose log holds exactly `lines` lines: a young mag fed a few times on a planner, then
+// the lines of class and ID choices of a user trying the lists, written straight into the log (a
+// million clicks would take minutes). `lines` is at least the few lines of the feedings.
+MagRecord planRecord(int lines);
+
+// Makes the open dialog of the planner's window answer with `path`.
+using OpenAnswer = std::function<void(const std::string& path)>;
+
+// Brings a planner whose creation handler has just run to a plan of exactly `lines` lines (at
+// least kSmallPlan): Open of the ".mag" file of planRecord(lines - 2), written to a temporary
+// folder, then two choices that go back to the class and ID of the feedings. Plans of every size
+// therefore end on the same mag with the same two undo steps, and differ only in the length of
+// their log, which is what the benchmarks set side by side.
+void buildPlan(Planner& planner, int lines, const OpenAnswer& answerOpenWith);
 
 }  // namespace kelvane::bench

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
 #include <QString>
@@ -21,13 +22,22 @@
 namespace kelvane::bench {
 namespace {
 
-// argv[1] of a child: the flag, then "main" or "bare", then for "bare" the width and height.
+// argv of a child: the flag, then the kind ("main", "bare" or "text"), then for "bare" and "text"
+// the width and height of the window.
 constexpr const char* kChildFlag = "--startup-child";
+constexpr const char* kKindNames[] = {"main", "bare", "text"};
 constexpr int kChildTimeoutMs = 60000;
+
+// A line of text as the window shows its captions: "职业:" in the bold design font.
+constexpr const char* kOneLabelText = "职业:";
+
+const char* kindName(StartupWindow kind) {
+    return kKindNames[static_cast<int>(kind)];
+}
 
 // What the child does between its two clock readings: the steps of the program's own start, up to
 // the window on screen with its first paint done.
-int playChild(int argc, char** argv, bool mainWindow, QSize bareSize) {
+int playChild(int argc, char** argv, StartupWindow kind, QSize size) {
     using Clock = std::chrono::steady_clock;
     PaintCounter counter;
     const Clock::time_point start = Clock::now();
@@ -35,12 +45,24 @@ int playChild(int argc, char** argv, bool mainWindow, QSize bareSize) {
     SilentDialogs dialogs;
     QtFileAccess files;
     std::unique_ptr<QMainWindow> window;
-    if (mainWindow) {
-        installFontSubstitutions();
-        window = std::make_unique<MainWindow>(files, dialogs);
-    } else {
-        window = std::make_unique<QMainWindow>();
-        window->setFixedSize(bareSize);
+    switch (kind) {
+        case StartupWindow::Main:
+            installFontSubstitutions();
+            window = std::make_unique<MainWindow>(files, dialogs);
+            break;
+        case StartupWindow::Bare:
+            window = std::make_unique<QMainWindow>();
+            window->setFixedSize(size);
+            break;
+        case StartupWindow::Text: {
+            installFontSubstitutions();
+            window = std::make_unique<QMainWindow>();
+            window->setFixedSize(size);
+            auto* label = new QLabel(QString::fromUtf8(kOneLabelText), window.get());
+            label->setFont(designFont(DesignFont::SongBold));
+            window->setCentralWidget(label);
+            break;
+        }
     }
     window->installEventFilter(&counter);
     window->show();
@@ -56,13 +78,10 @@ int playChild(int argc, char** argv, bool mainWindow, QSize bareSize) {
 
 }  // namespace
 
-std::optional<StartupRun> runStartupChild(StartupWindow window, QSize bareSize) {
-    QStringList arguments{QString::fromLatin1(kChildFlag)};
-    if (window == StartupWindow::Main) {
-        arguments << QStringLiteral("main");
-    } else {
-        arguments << QStringLiteral("bare") << QString::number(bareSize.width())
-                  << QString::number(bareSize.height());
+std::optional<StartupRun> runStartupChild(StartupWindow window, QSize size) {
+    QStringList arguments{QString::fromLatin1(kChildFlag), QString::fromLatin1(kindName(window))};
+    if (window != StartupWindow::Main) {
+        arguments << QString::number(size.width()) << QString::number(size.height());
     }
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -90,12 +109,18 @@ std::optional<int> playStartupChild(int argc, char** argv) {
     if (argc < 3 || std::strcmp(argv[1], kChildFlag) != 0) {
         return std::nullopt;
     }
-    if (std::strcmp(argv[2], "main") == 0) {
-        return playChild(argc, argv, true, QSize());
-    }
-    if (std::strcmp(argv[2], "bare") == 0 && argc >= 5) {
-        const QSize size(QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt());
-        return playChild(argc, argv, false, size);
+    for (const StartupWindow kind :
+         {StartupWindow::Main, StartupWindow::Bare, StartupWindow::Text}) {
+        if (std::strcmp(argv[2], kindName(kind)) != 0) {
+            continue;
+        }
+        if (kind == StartupWindow::Main) {
+            return playChild(argc, argv, kind, QSize());
+        }
+        if (argc >= 5) {
+            const QSize size(QByteArray(argv[3]).toInt(), QByteArray(argv[4]).toInt());
+            return playChild(argc, argv, kind, size);
+        }
     }
     std::fprintf(stderr, "unknown start-up child\n");
     return 2;

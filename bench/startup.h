@@ -11,6 +11,7 @@ namespace kelvane::bench {
 enum class StartupWindow {
     Main,  // the planner's MainWindow, started as the program starts it
     Bare,  // an empty QMainWindow of a given size
+    Text,  // a QMainWindow of a given size showing one label in the design font, the fonts mapped
 };
 
 struct StartupRun {
@@ -19,7 +20,7 @@ struct StartupRun {
 };
 
 // Runs one child and reads its report; nothing when the child failed.
-std::optional<StartupRun> runStartupChild(StartupWindow window, QSize bareSize);
+std::optional<StartupRun> runStartupChild(StartupWindow window, QSize size);
 
 // When argv asks for a start-up child, plays it and returns the exit code; nothing otherwise.
 std::optional<int> playStartupChild(int argc, char** argv);

@@ -71,7 +71,9 @@ WindowPlan& windowPlan(int lines) {
     plan->window = std::make_unique<MainWindow>(plan->files, plan->dialogs);
     plan->window->show();
     processPendingEvents();
-    buildPlan(plan->window->planner(), lines);
+    buildPlan(plan->window->planner(), lines, [&](const std::string& path) {
+        plan->dialogs.openPath = QString::fromStdString(path);
+    });
     findControl<QLineEdit>(*plan->window, "编辑框1").setText(QString::fromLatin1(kClickCount));
     plan->feedButton = &findControl<QAbstractButton>(*plan->window, "按钮1");
     plan->undoButton = &findControl<QAbstractButton>(*plan->window, "按钮14");
@@ -107,6 +109,8 @@ BENCHMARK(BM_FeedClickWindow)
     ->Arg(kSmallPlan)
     ->Arg(kMediumPlan)
     ->Arg(kLargePlan)
+    ->Arg(kVeryLargePlan)
+    ->Arg(kHugePlan)
     ->Unit(benchmark::kMillisecond);
 
 // The outer size of the main window, taken once from a shown one.
@@ -146,7 +150,15 @@ void BM_StartupWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The floor for start-up: an empty main window of the same size on the same platform.
+// The floor for start-up: a window of the same size that shows one line of text in the design
+// font, so it loads the fonts that any window with text needs.
+void BM_StartupTextWindow(benchmark::State& state) {
+    measureStartup(state, StartupWindow::Text);
+}
+BENCHMARK(BM_StartupTextWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// For information: an empty main window of the same size on the same platform, which loads no
+// font at all.
 void BM_StartupBareWindow(benchmark::State& state) {
     measureStartup(state, StartupWindow::Bare);
 }
