@@ -9,10 +9,12 @@
 #include <algorithm>
 
 #include "window/qt/gbk_text.h"
+#include "window/qt/log_box_layout.h"
 #include "window/qt/toolkit.h"
 
 namespace kelvane {
 LogBoxWriter::LogBoxWriter(QPlainTextEdit& box) : box_(box) {
+    useLogBoxLayout(box_);
     box_.document()->setUndoRedoEnabled(false);
 }
 
