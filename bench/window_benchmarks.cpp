@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QSize>
 #include <QString>
@@ -16,8 +15,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
-#include <string>
 
 #include "bench/bench_fakes.h"
 #include "bench/paint_counter.h"
@@ -25,19 +22,11 @@
 #include "bench/startup.h"
 #include "files/qt_file_access.h"
 #include "window/planner.h"
+#include "window/qt/find_control.h"
 #include "window/qt/main_window.h"
 
 namespace kelvane::bench {
 namespace {
-
-template <typename Control>
-Control& findControl(const QMainWindow& window, const char* utf8Name) {
-    auto* found = window.findChild<Control*>(QString::fromUtf8(utf8Name));
-    if (found == nullptr) {
-        throw std::logic_error(std::string("the window has no control ") + utf8Name);
-    }
-    return *found;
-}
 
 // Everything a window event leads to, drawing included, before the user could see the result.
 void processPendingEvents() {

@@ -14,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 
 #include "files/qt_file_access.h"
@@ -22,6 +21,7 @@
 #include "tests/scenarios/scenario_output.h"
 #include "tests/window/user_actions.h"
 #include "window/qt/dialogs.h"
+#include "window/qt/find_control.h"
 #include "window/qt/fonts.h"
 #include "window/qt/gbk_text.h"
 #include "window/qt/main_window.h"
@@ -123,17 +123,9 @@ class WindowDriver : public ScenarioDriver {
     }
 
   private:
-    template <typename Control>
-    Control& find(const QString& name) const {
-        auto* control = window_->findChild<Control*>(name);
-        if (control == nullptr) {
-            throw std::logic_error("the main window has no control " + name.toStdString());
-        }
-        return *control;
-    }
-    template <typename Control>
-    Control& find(const char* name) const {
-        return find<Control>(QString::fromUtf8(name));
+    template <typename Control, typename Name>
+    Control& find(const Name& name) const {
+        return findControl<Control>(*window_, name);
     }
 
     void answerFileDialog(const std::optional<std::string>& path) {

@@ -20,16 +20,14 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QWidget>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "assets/pictures.h"
 #include "rules/gbk.h"
 #include "rules/lists.h"
-#include "tests/planner/planner_fakes.h"
-#include "tests/window/recording_dialogs.h"
 #include "tests/window/user_actions.h"
+#include "tests/window/window_fixture.h"
 #include "window/qt/count_box.h"
 #include "window/qt/gbk_text.h"
 #include "window/qt/picture_box.h"
@@ -38,33 +36,14 @@
 namespace kelvane {
 namespace {
 
-using testing_planner::MemoryFiles;
 using testing_window::choose;
 using testing_window::click;
 using testing_window::pick;
-using testing_window::RecordingDialogs;
 using testing_window::replaceContent;
+using testing_window::u;
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public testing_window::WindowTest {
   protected:
-    template <typename Control>
-    Control& find(const QString& name) {
-        auto* found = window->findChild<Control*>(name);
-        if (found == nullptr) {
-            ADD_FAILURE() << "no control " << name.toStdString();
-            throw std::runtime_error("missing control");
-        }
-        return *found;
-    }
-    template <typename Control>
-    Control& find(const char* name) {
-        return find<Control>(u(name));
-    }
-
     QString caption(const char* label) { return find<QLabel>(label).text(); }
     QLineEdit& countBox(int item) { return find<QLineEdit>(countBoxName(item)); }
     QPushButton& feedButton(int item) { return find<QPushButton>(feedButtonName(item)); }
@@ -81,10 +60,6 @@ class MainWindowTest : public ::testing::Test {
         EXPECT_EQ(box.toPlainText(), fromGbkLines(window->planner().displayModel().logBoxText()));
         EXPECT_TRUE(box.textCursor().atEnd());
     }
-
-    MemoryFiles files;
-    RecordingDialogs dialogs;
-    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(files, dialogs);
 };
 
 TEST_F(MainWindowTest, TitleShowsTheVersion) {
@@ -250,9 +225,7 @@ TEST_F(MainWindowTest, CountBoxTakesOnlyTypedDigitsAndItsSpinnerStaysInRange) {
 
 TEST_F(MainWindowTest, TabKeyFollowsTheDesignedOrder) {
     feed(1, "1");  // enables the store and undo buttons: a disabled button takes no focus
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    showActive();
     const auto order = focusOrder();
     find<QWidget>(order.front()).setFocus(Qt::TabFocusReason);
     for (std::size_t k = 1; k < order.size(); ++k) {

@@ -29,6 +29,7 @@
 #include "window/qt/count_box.h"
 #include "window/qt/dialogs.h"
 #include "window/qt/display_applier.h"
+#include "window/qt/find_control.h"
 #include "window/qt/gbk_text.h"
 #include "window/qt/picture_box.h"
 #include "window/qt/tab_control.h"
@@ -113,11 +114,7 @@ QLabel* createHyperlink(QWidget* container) {
 
 template <typename Control>
 Control& MainWindow::control(const QString& name) const {
-    auto* found = findChild<Control*>(name);
-    if (found == nullptr) {
-        throw std::logic_error("the window design has no control " + name.toStdString());
-    }
-    return *found;
+    return findControl<Control>(*this, name);
 }
 
 MainWindow::MainWindow(FileAccess& files, Dialogs& dialogs)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+#include <QTest>
+#include <memory>
+
+#include "tests/planner/planner_fakes.h"
+#include "tests/window/recording_dialogs.h"
+#include "window/qt/find_control.h"
+#include "window/qt/fonts.h"
+#include "window/qt/main_window.h"
+
+namespace kelvane::testing_window {
+
+inline QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// A main window over an in-memory disk and recording dialogs, drawn with the fonts the program
+// maps its design fonts to, so that what the tests measure is what the user sees.
+class WindowTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { installFontSubstitutions(); }
+
+    template <typename Control, typename Name>
+    Control& find(const Name& name) {
+        return findControl<Control>(*window, name);
+    }
+
+    // Shows the window and makes it the active one, so that its controls can take the focus.
+    void showActive() {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    testing_planner::MemoryFiles files;
+    RecordingDialogs dialogs;
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(files, dialogs);
+};
+
+}  // namespace kelvane::testing_window
