@@ -7,6 +7,7 @@
 
 #include "files/qt_file_access.h"
 #include "rules/lists.h"
+#include "rules/mag_cells.h"
 #include "tests/scenarios/scenario_driver.h"
 #include "tests/scenarios/scenario_output.h"
 #include "window/display_model.h"
@@ -16,11 +17,36 @@
 namespace kelvane::scenario {
 namespace {
 
+// The item a drop-down list shows. Picking it again is no change of the list's selection, so it
+// runs no handler, as on the window; undo, Reset and Open set it without running one.
+class ShownItem {
+  public:
+    explicit ShownItem(int count) : count_(count) {}
+
+    // True when the pick changes what the list shows.
+    bool pick(int item) {
+        if (item == shown_) {
+            return false;
+        }
+        shown_ = item;
+        return true;
+    }
+    // A list told to show a number off the list stays as it is.
+    void show(int item) {
+        if (item >= 0 && item < count_) {
+            shown_ = item;
+        }
+    }
+
+  private:
+    int count_;
+    int shown_ = 0;  // each list shows its first item when the window opens
+};
+
 // Plays the actions on the planner itself. It stands in for the window: it keeps what the
-// controls would hold that the actions depend on (count boxes, the check box, the enabled states
-// of the store and undo buttons),
-// prints every message box and save dialog, and answers the file dialogs with the scenario's
-// paths.
+// controls would hold that the actions depend on (count boxes, the check box, the items the lists
+// show, the enabled states of the store and undo buttons), prints every message box and save
+// dialog, and answers the file dialogs with the scenario's paths.
 class HeadlessDriver : public ScenarioDriver, private PlannerUi {
   public:
     explicit HeadlessDriver(std::ostream& out) : out_(out) {
@@ -28,9 +54,17 @@ class HeadlessDriver : public ScenarioDriver, private PlannerUi {
         planner_.onMainWindowCreated();
     }
 
-    void pickClass(int item) override { planner_.onClassSelected(item); }
+    void pickClass(int item) override {
+        if (classList_.pick(item)) {
+            planner_.onClassSelected(item);
+        }
+    }
 
-    void pickId(int item) override { planner_.onIdSelected(item); }
+    void pickId(int item) override {
+        if (idList_.pick(item)) {
+            planner_.onIdSelected(item);
+        }
+    }
 
     void feed(int row, const std::string& text) override {
         setCount(row, text);
@@ -48,7 +82,11 @@ class HeadlessDriver : public ScenarioDriver, private PlannerUi {
         planner_.onStoreEveryTimeClicked(everyChecked_);
     }
 
-    void pickCell(int item) override { planner_.onCellSelected(item); }
+    void pickCell(int item) override {
+        if (cellList_.pick(item)) {
+            planner_.onCellSelected(item);
+        }
+    }
 
     void clickUse() override { planner_.useMagCell(); }
 
@@ -98,11 +136,17 @@ class HeadlessDriver : public ScenarioDriver, private PlannerUi {
         printMessage(out_, text);
     }
 
-    // The lists show what they are told without any event; only the check box's state matters
-    // here, because a click toggles it.
-    void showChoices(int, int, bool storeEveryTime) override { everyChecked_ = storeEveryTime; }
+    // The lists and the check box show what they are told without any event.
+    void showChoices(int classIndex, int idIndex, bool storeEveryTime) override {
+        classList_.show(classIndex - 1);
+        idList_.show(idIndex - 1);
+        everyChecked_ = storeEveryTime;
+    }
 
-    void resetInputs() override { counts_.fill("1"); }
+    void resetInputs() override {
+        counts_.fill("1");
+        cellList_.show(0);
+    }
 
     std::optional<std::string> askSaveFileName(const std::string& proposedName) override {
         printProposedName(out_, proposedName);
@@ -116,6 +160,9 @@ class HeadlessDriver : public ScenarioDriver, private PlannerUi {
     Planner planner_{*this, files_};
 
     std::array<std::string, kItemCount> counts_;
+    ShownItem classList_{kClassCount};
+    ShownItem idList_{kIdCount};
+    ShownItem cellList_{kMagCellCount + 1};  // the prompt, then the cells
     bool everyChecked_ = false;
     bool storeEnabled_ = false;
     bool undoEnabled_ = false;

@@ -294,9 +294,12 @@ TEST_F(MainWindowTest, ListsAndCheckBoxSetByUndoRunNoHandler) {
     EXPECT_LT(window->planner().record().feedLog.size(), logBefore) << "no line was added";
     EXPECT_EQ(window->planner().undoCount(), 1);
 
-    // Picking the item already shown is a choice like any other.
+    // Picking the item that undo left shown is no choice; picking another one is.
     pick(find<QComboBox>("组合框1"), 10);
+    EXPECT_EQ(window->planner().undoCount(), 1);
+    pick(find<QComboBox>("组合框1"), 9);
     EXPECT_EQ(window->planner().undoCount(), 2);
+    EXPECT_TRUE(window->planner().record().feedLog.ends_with("-> FOmarl(VIRIDIA)"));
 }
 
 TEST_F(MainWindowTest, ResetRestoresTheControls) {

@@ -4,11 +4,18 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QModelIndex>
+#include <QPoint>
+#include <QPointF>
+#include <QRectF>
+#include <QSpontaneKeyEvent>
 #include <QString>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWidget>
 
 namespace kelvane::testing_window {
 
@@ -27,6 +34,18 @@ inline void pick(QComboBox& list, int item) {
     QAbstractItemView* view = list.view();
     view->setCurrentIndex(list.model()->index(item, list.modelColumn(), list.rootModelIndex()));
     QTest::keyClick(view, Qt::Key_Return);
+}
+
+// Turns the mouse wheel over the middle of a control by this many notches (positive: down), as
+// the windowing system delivers it: the toolkit then gives the focus to a control that takes it
+// from the wheel, and passes the turn to the parent of one that ignores it.
+inline void turnWheel(QWidget& control, int notches) {
+    const QPointF middle = QRectF(control.rect()).center();
+    QWheelEvent turn(middle, control.mapToGlobal(middle), QPoint(), QPoint(0, -120 * notches),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Delivered as the windowing system's own event: sendEvent() would mark it as the program's.
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::instance()->notify(&control, &turn);
 }
 
 // Replaces the whole content of a count box in one change, as pasting over a selection does.

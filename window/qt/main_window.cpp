@@ -26,6 +26,7 @@
 
 #include "rules/lists.h"
 #include "rules/mag_cells.h"
+#include "window/qt/choice_list.h"
 #include "window/qt/count_box.h"
 #include "window/qt/dialogs.h"
 #include "window/qt/display_applier.h"
@@ -212,11 +213,8 @@ QWidget* MainWindow::createControl(const ControlDesign& design, QWidget* contain
             return new QGroupBox(container);
         case ControlKind::Label:
             return createLabel(design, container);
-        case ControlKind::ComboBox: {
-            auto* list = new QComboBox(container);
-            list->setEditable(false);
-            return list;
-        }
+        case ControlKind::ComboBox:
+            return new ChoiceList(container);
         case ControlKind::CountBox: {
             auto* box = new CountBox(container);
             box->setText(design.text);
@@ -272,21 +270,20 @@ void MainWindow::fillLists() {
         cells.addItem(fromGbk(*magCellName(cell)));
     }
     cells.setCurrentIndex(0);
-    // Each list shows enough items at once to pick any without scrolling far.
-    cells.setMaxVisibleItems(kMagCellCount + 1);
     QLabel& credit = control<QLabel>("标签90");
     credit.setText(fromGbk(creditLine()));
     fitToWidth(credit, credit.text(), credit.width());
 }
 
 void MainWindow::bindEvents() {
-    // Only the user's actions run handlers: `activated` and `clicked` are raised by the user alone,
-    // never by a selection or check state that the program sets.
-    connect(&control<QComboBox>("组合框1"), &QComboBox::activated, this,
+    // Only the user's actions run handlers, and only a real change of a list's selection is a
+    // choice: re-choosing the item a list shows raises nothing. The program's own selections go
+    // through toolkit::selectByText, which raises no event; `clicked` is raised by the user alone.
+    connect(&control<QComboBox>("组合框1"), &QComboBox::currentIndexChanged, this,
             [this](int selection) { planner_.onClassSelected(selection); });
-    connect(&control<QComboBox>("组合框2"), &QComboBox::activated, this,
+    connect(&control<QComboBox>("组合框2"), &QComboBox::currentIndexChanged, this,
             [this](int selection) { planner_.onIdSelected(selection); });
-    connect(&control<QComboBox>("组合框3"), &QComboBox::activated, this,
+    connect(&control<QComboBox>("组合框3"), &QComboBox::currentIndexChanged, this,
             [this](int selection) { planner_.onCellSelected(selection); });
     for (int item = 1; item <= kItemCount; ++item) {
         QLineEdit* box = &control<QLineEdit>(countBoxName(item));

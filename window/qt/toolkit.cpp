@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QWidget>
 #include <algorithm>
@@ -75,6 +76,7 @@ bool selectByText(QComboBox& list, const QString& text) {
     if (index < 0) {
         return false;
     }
+    const QSignalBlocker programChoice(list);
     list.setCurrentIndex(index);
     return true;
 }

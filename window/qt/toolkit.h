@@ -17,7 +17,9 @@ class PictureBox;
 
 // The operations that the handlers and the refresh perform on the window's controls. Only the
 // user's actions raise selection and click events: the window binds its handlers to
-// QComboBox::activated and QAbstractButton::clicked, which none of these operations raise.
+// QComboBox::currentIndexChanged, raised only when the selection really changes and silenced while
+// the program selects an item here, and to QAbstractButton::clicked, which none of these
+// operations raise.
 namespace toolkit {
 
 void setCaption(QLabel& label, const QString& caption);

@@ -1,0 +1,164 @@
+// The main window as a user meets it on a desktop: no input reaches the plan except by a
+// deliberate act, and nothing is cut or overlaps.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPoint>
+#include <QPushButton>
+#include <QRect>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "files/mag_file.h"
+#include "tests/support/test_mags.h"
+#include "tests/window/user_actions.h"
+#include "tests/window/window_fixture.h"
+#include "window/qt/choice_list.h"
+#include "window/qt/fonts.h"
+#include "window/qt/window_design.h"
+
+namespace kelvane {
+namespace {
+
+using testing_window::choose;
+using testing_window::click;
+using testing_window::pick;
+using testing_window::replaceContent;
+using testing_window::turnWheel;
+using testing_window::u;
+
+// What a list choice may change in the plan.
+struct PlanMarks {
+    std::string log;
+    std::int32_t undoCount;
+    std::int32_t edited;
+    std::int32_t selectedCell;
+
+    bool operator==(const PlanMarks&) const = default;
+};
+
+// Each list, from its first item.
+struct ListCase {
+    const char* list;
+    bool isChoice;     // a change is an undo step with a log line (class and ID); else the cell
+    const char* line;  // the log line after stepping to the second item, for a choice
+};
+
+const ListCase kLists[] = {
+    {"组合框1", true, "-> HUnewearl(VIRIDIA)"},
+    {"组合框2", true, "-> HUmar(GREENILL)"},
+    {"组合框3", false, ""},
+};
+
+class DesktopTest : public testing_window::WindowTest {
+  protected:
+    PlanMarks marks() const {
+        const Planner& planner = window->planner();
+        return {planner.record().feedLog, planner.undoCount(), planner.editedSinceLoad(),
+                planner.selectedCell()};
+    }
+};
+
+TEST_F(DesktopTest, WheelOverAListStepsItOnlyWhileItHasTheFocus) {
+    showActive();
+    QLineEdit& elsewhere = find<QLineEdit>("编辑框1");
+    for (const ListCase& c : kLists) {
+        SCOPED_TRACE(c.list);
+        auto& list = find<QComboBox>(c.list);
+        ASSERT_EQ(list.currentIndex(), 0);
+
+        elsewhere.setFocus(Qt::OtherFocusReason);
+        const PlanMarks before = marks();
+        turnWheel(list, 2);
+        turnWheel(list, -1);
+        EXPECT_EQ(list.currentIndex(), 0) << "a list without the focus ignores the wheel";
+        EXPECT_FALSE(list.hasFocus()) << "the wheel gives no focus";
+        EXPECT_EQ(marks(), before);
+
+        list.setFocus(Qt::MouseFocusReason);
+        turnWheel(list, 1);
+        EXPECT_EQ(list.currentIndex(), 1) << "a focused list steps with the wheel";
+        if (c.isChoice) {
+            EXPECT_EQ(window->planner().undoCount(), before.undoCount + 1);
+            EXPECT_TRUE(window->planner().record().feedLog.ends_with(c.line));
+        } else {
+            EXPECT_EQ(window->planner().selectedCell(), 1);
+            EXPECT_EQ(window->planner().undoCount(), before.undoCount);
+        }
+        turnWheel(list, -1);
+        EXPECT_EQ(list.currentIndex(), 0) << "each notch is a choice of its own";
+        if (c.isChoice) {
+            EXPECT_EQ(window->planner().undoCount(), before.undoCount + 2);
+        }
+    }
+}
+
+TEST_F(DesktopTest, ChoosingTheItemAListShowsChangesNothing) {
+    // Each list, as the window opens and after the program has set it.
+    pick(find<QComboBox>("组合框1"), 4);  // RAmar
+    pick(find<QComboBox>("组合框2"), 6);  // REDRIA
+    pick(find<QComboBox>("组合框3"), 9);
+    click(find<QPushButton>("按钮14"));  // undo: the ID list shows VIRIDIA again
+    const struct {
+        const char* list;
+        int shown;
+    } shownItems[] = {{"组合框1", 4}, {"组合框2", 0}, {"组合框3", 9}};
+    for (const auto& shown : shownItems) {
+        SCOPED_TRACE(shown.list);
+        auto& list = find<QComboBox>(shown.list);
+        ASSERT_EQ(list.currentIndex(), shown.shown);
+        const PlanMarks before = marks();
+        pick(list, shown.shown);
+        EXPECT_EQ(marks(), before);
+        EXPECT_EQ(list.currentIndex(), shown.shown);
+    }
+
+    choose(find<QAction>("resetAction"));
+    for (const ListCase& c : kLists) {
+        SCOPED_TRACE(c.list);
+        const PlanMarks before = marks();
+        pick(find<QComboBox>(c.list), 0);
+        EXPECT_EQ(marks(), before) << "after Reset";
+    }
+}
+
+TEST_F(DesktopTest, DropDownOpensBelowItsListAndShowsAtMostFifteenItems) {
+    showActive();
+    for (const char* name : {"组合框1", "组合框2", "组合框3"}) {
+        SCOPED_TRACE(name);
+        auto& list = find<QComboBox>(name);
+        list.showPopup();
+        const QAbstractItemView& view = *list.view();
+        const QWidget& dropDown = *view.window();
+        ASSERT_TRUE(dropDown.isVisible());
+        EXPECT_GE(dropDown.geometry().top(), list.mapToGlobal(QPoint(0, list.height() - 1)).y())
+            << "from the list's lower edge down, not over the list";
+
+        const int rows = view.viewport()->height() / view.sizeHintForRow(0);
+        const int expected = std::min(list.count(), ChoiceList::kMaxVisibleItems);
+        EXPECT_EQ(rows, expected);
+        EXPECT_EQ(view.verticalScrollBar()->isVisible(), list.count() > expected);
+        list.hidePopup();
+    }
+}
+
+}  // namespace
+}  // namespace kelvane

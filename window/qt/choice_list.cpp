@@ -1,0 +1,46 @@
+#include "window/qt/choice_list.h"
+
+#include <QProxyStyle>
+#include <QStyle>
+#include <QWheelEvent>
+
+namespace kelvane {
+namespace {
+
+// The application's style, except that a drop-down is a list below its box rather than a menu
+// laid over it: a menu-like drop-down puts the shown item over the box and grows to the height of
+// the screen, whatever the list's limit of visible items.
+class ListBelowStyle final : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == QStyle::SH_ComboBox_Popup) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+ChoiceList::ChoiceList(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+    // A list takes the focus by a click or the Tab key, never by the wheel passing over it.
+    setFocusPolicy(Qt::StrongFocus);
+    setMaxVisibleItems(kMaxVisibleItems);
+    // The style is the list's child, so it lives exactly as long as the list that uses it.
+    auto* style = new ListBelowStyle;
+    style->setParent(this);
+    setStyle(style);
+}
+
+void ChoiceList::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        // Passed on to the panel behind the list, which scrolls nothing.
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
+
+}  // namespace kelvane
