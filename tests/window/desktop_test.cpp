@@ -23,7 +23,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -76,6 +75,19 @@ class DesktopTest : public testing_window::WindowTest {
                 planner.selectedCell()};
     }
 };
+
+// The rows and columns of a picture that are drawn darker than the white of a box, inside `area`.
+QRect inkIn(const QImage& picture, const QRect& area) {
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (QColor(picture.pixel(x, y)).lightness() < 200) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
 
 TEST_F(DesktopTest, WheelOverAListStepsItOnlyWhileItHasTheFocus) {
     showActive();
@@ -137,6 +149,69 @@ TEST_F(DesktopTest, ChoosingTheItemAListShowsChangesNothing) {
         const PlanMarks before = marks();
         pick(find<QComboBox>(c.list), 0);
         EXPECT_EQ(marks(), before) << "after Reset";
+    }
+}
+
+TEST_F(DesktopTest, CountBoxShowsThreeDigitsClearOfItsBorderAndCentredLikeALabel) {
+    QLineEdit& box = find<QLineEdit>("编辑框1");
+    replaceContent(box, u("100"));
+    QLabel label;
+    label.setFont(designFont(DesignFont::Song));
+    label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label.resize(box.size());
+    label.setText(u("100"));
+
+    const QImage boxPicture = box.grab().toImage();
+    const QImage labelPicture = label.grab().toImage();
+    const QRect inside = box.rect().adjusted(1, 1, -1, -1);  // within the one-pixel frame
+    const QRect digits = inkIn(boxPicture, inside);
+    const QRect labelDigits = inkIn(labelPicture, label.rect());
+    ASSERT_FALSE(digits.isEmpty());
+
+    EXPECT_EQ(digits.top(), labelDigits.top());
+    EXPECT_EQ(digits.bottom(), labelDigits.bottom());
+    // The digits stay right-aligned with room on both sides: text that does not fit would be
+    // scrolled against the left border instead.
+    const int roomLeft = digits.left() - inside.left();
+    const int roomRight = inside.right() - digits.right();
+    EXPECT_GE(roomRight, 2);
+    EXPECT_GE(roomLeft, roomRight) << "left " << roomLeft << ", right " << roomRight;
+}
+
+struct TypingCase {
+    const char* name;
+    const char* content;  // before the user types
+    bool selectAll;       // the user types over the whole content
+    std::vector<int> keys;
+    const char* shown;
+    std::int32_t fed;  // by a click on the row's feed button
+};
+
+TEST_F(DesktopTest, TypingAfterACorrectionReplacesTheCorrectedCount) {
+    const TypingCase cases[] = {
+        {"Backspace then 7", "5", false, {Qt::Key_Backspace, Qt::Key_7}, "7", 7},
+        {"Backspace then 50", "5", false, {Qt::Key_Backspace, Qt::Key_5, Qt::Key_0}, "50", 50},
+        {"007 over the content", "14", true, {Qt::Key_0, Qt::Key_0, Qt::Key_7}, "7", 7},
+        {"a count above 100, then 2", "12", false, {Qt::Key_0, Qt::Key_2}, "2", 2},
+        {"digits appended to a count in range", "1", false, {Qt::Key_4}, "14", 14},
+    };
+    showActive();
+    QLineEdit& box = find<QLineEdit>("编辑框2");
+    for (const TypingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        replaceContent(box, u(c.content));
+        box.setFocus(Qt::MouseFocusReason);
+        if (c.selectAll) {
+            box.selectAll();
+        } else {
+            box.end(false);
+        }
+        for (int key : c.keys) {
+            QTest::keyClick(&box, static_cast<Qt::Key>(key));
+        }
+        EXPECT_EQ(box.text(), u(c.shown));
+        click(find<QPushButton>("按钮2"));
+        EXPECT_EQ(window->planner().feedCount(), c.fed);
     }
 }
 

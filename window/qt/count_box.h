@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+class QEvent;
+class QResizeEvent;
 class QToolButton;
 
 namespace kelvane {
@@ -14,6 +16,13 @@ class CountBox : public QLineEdit {
   public:
     static constexpr int kMaxLength = 3;
     explicit CountBox(QWidget* parent);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void fitTextArea();
 };
 
 // The up-down spinner beside a count box: steps the box's number within the count range and writes

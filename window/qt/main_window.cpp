@@ -288,10 +288,12 @@ void MainWindow::bindEvents() {
     for (int item = 1; item <= kItemCount; ++item) {
         QLineEdit* box = &control<QLineEdit>(countBoxName(item));
         // The correction writes the box, which raises this event again; that nested run finds the
-        // corrected content in range and writes nothing.
+        // corrected content in range and writes nothing. The corrected content is left selected,
+        // so that what the user types next replaces it rather than being appended to it.
         connect(box, &QLineEdit::textChanged, this, [box](const QString& content) {
             if (auto corrected = Planner::onCountChanged(content.toStdString())) {
                 toolkit::setContent(*box, QString::fromStdString(*corrected));
+                box->selectAll();
             }
         });
         connect(&control<QPushButton>(feedButtonName(item)), &QAbstractButton::clicked, this,
