@@ -152,6 +152,24 @@ TEST_F(DesktopTest, ChoosingTheItemAListShowsChangesNothing) {
     }
 }
 
+TEST_F(DesktopTest, TabStripEndsAboveThePageBoxesWithBothCaptionsWhole) {
+    showActive();
+    auto& tabs = find<QTabWidget>("高级选择夹1");
+    const QTabBar& strip = *tabs.tabBar();
+    for (const char* box : {"编辑框12", "编辑框13"}) {
+        EXPECT_LE(strip.geometry().bottom(), find<QPlainTextEdit>(box).geometry().top() - 1) << box;
+    }
+    const QFontMetrics metrics(strip.font());
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+        SCOPED_TRACE(tab);
+        const QRect rect = strip.tabRect(tab);
+        EXPECT_TRUE(strip.rect().contains(rect)) << "the tab is not cut off by the strip";
+        EXPECT_GE(rect.height(), metrics.height()) << "the caption is not cut at the top";
+        EXPECT_GT(rect.width(), metrics.horizontalAdvance(strip.tabText(tab)));
+        EXPECT_LE(strip.mapTo(&tabs, rect.topRight()).x(), tabs.width() - 1);
+    }
+}
+
 TEST_F(DesktopTest, CountBoxShowsThreeDigitsClearOfItsBorderAndCentredLikeALabel) {
     QLineEdit& box = find<QLineEdit>("编辑框1");
     replaceContent(box, u("100"));
