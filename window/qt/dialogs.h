@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
+class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 namespace kelvane {
@@ -27,12 +30,26 @@ class Dialogs {
 };
 
 // The real dialogs: QMessageBox and QFileDialog (filter "*.mag", default suffix "mag"; Save asks
-// before replacing a file, Open accepts only a file that exists).
+// before replacing a file, Open accepts only a file that exists). Both file dialogs open in the
+// folder of the last file chosen in either of them during this run, and in the user's home folder
+// before any; nothing of it is kept after the program ends.
 class QtDialogs final : public Dialogs {
   public:
+    QtDialogs();
+
     void showMessage(QWidget* parent, const QString& text, const QString& title) override;
     std::optional<QString> getFileName(QWidget* parent, FileDialogMode mode,
                                        const QString& proposedName) override;
+
+    // The dialogs as they are shown. A message box without a title of its own is captioned with
+    // the program's name.
+    static std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text,
+                                                       const QString& title);
+    std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, FileDialogMode mode,
+                                                const QString& proposedName) const;
+
+  private:
+    QString folder_;  // where the next file dialog opens
 };
 
 }  // namespace kelvane

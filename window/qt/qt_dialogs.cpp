@@ -1,42 +1,68 @@
+#include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "window/qt/dialogs.h"
 
 namespace kelvane {
+namespace {
 
-void QtDialogs::showMessage(QWidget* parent, const QString& text, const QString& title) {
+// The caption of a message box that has no title of its own; without it the platform would show
+// the executable's file name.
+const char* const kProgramName = "Kelvane Mag";
+
+}  // namespace
+
+QtDialogs::QtDialogs() : folder_(QDir::homePath()) {}
+
+std::unique_ptr<QMessageBox> QtDialogs::makeMessageBox(QWidget* parent, const QString& text,
+                                                       const QString& title) {
     // The planner's texts break lines with CR LF; the box shows plain LF breaks.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::Information, title, shown, QMessageBox::Ok, parent);
-    box.exec();
+    const QString caption = title.isEmpty() ? QString::fromUtf8(kProgramName) : title;
+    return std::make_unique<QMessageBox>(QMessageBox::Information, caption, shown, QMessageBox::Ok,
+                                         parent);
+}
+
+void QtDialogs::showMessage(QWidget* parent, const QString& text, const QString& title) {
+    makeMessageBox(parent, text, title)->exec();
+}
+
+std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(QWidget* parent, FileDialogMode mode,
+                                                       const QString& proposedName) const {
+    auto dialog = std::make_unique<QFileDialog>(parent);
+    dialog->setNameFilter(QStringLiteral("*.mag"));
+    dialog->setDefaultSuffix(QStringLiteral("mag"));
+    dialog->setDirectory(folder_);
+    if (mode == FileDialogMode::Save) {
+        // Replacing an existing file is confirmed by the user (the dialog's default).
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->selectFile(proposedName);
+    } else {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    return dialog;
 }
 
 std::optional<QString> QtDialogs::getFileName(QWidget* parent, FileDialogMode mode,
                                               const QString& proposedName) {
-    const QString pattern = QStringLiteral("*.mag");
-    QFileDialog dialog(parent);
-    dialog.setNameFilter(pattern);
-    dialog.setDefaultSuffix(QStringLiteral("mag"));
-    if (mode == FileDialogMode::Save) {
-        // Replacing an existing file is confirmed by the user (the dialog's default).
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.selectFile(proposedName);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    if (dialog.exec() != QDialog::Accepted) {
+    const std::unique_ptr<QFileDialog> dialog = makeFileDialog(parent, mode, proposedName);
+    if (dialog->exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    const QStringList chosen = dialog.selectedFiles();
+    const QStringList chosen = dialog->selectedFiles();
     if (chosen.isEmpty()) {
         return std::nullopt;
     }
+    folder_ = QFileInfo(chosen.front()).absolutePath();
     return chosen.front();
 }
 

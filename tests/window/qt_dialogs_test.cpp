@@ -1,0 +1,145 @@
+// The real message box and file dialog, shown offscreen and answered as a user would.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <memory>
+#include <optional>
+
+#include "window/qt/dialogs.h"
+#include "window/qt/toolkit_translations.h"
+
+namespace kelvane {
+namespace {
+
+QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+class QtDialogsTest : public ::testing::Test {
+  protected:
+    // A file dialog keeps its own settings in the user's configuration folder when it closes;
+    // the tests give it a folder of their own.
+    static void SetUpTestSuite() {
+        configuration_ = new QTemporaryDir;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration_->path()));
+    }
+    static void TearDownTestSuite() {
+        delete configuration_;
+        configuration_ = nullptr;
+    }
+
+    static QString folderOf(const QFileDialog& dialog) {
+        return dialog.directory().canonicalPath();
+    }
+    QString openFolder() const { return folderOf(*dialogs.makeFileDialog(nullptr, Open, {})); }
+    QString saveFolder() const { return folderOf(*dialogs.makeFileDialog(nullptr, Save, {})); }
+
+    static constexpr FileDialogMode Open = FileDialogMode::Open;
+    static constexpr FileDialogMode Save = FileDialogMode::Save;
+    static QTemporaryDir* configuration_;
+
+    QtDialogs dialogs;
+};
+
+QTemporaryDir* QtDialogsTest::configuration_ = nullptr;
+
+// The user of the file dialog about to open: picks `path` and confirms, or cancels.
+void answerNextFileDialog(const std::optional<QString>& path) {
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (path.has_value()) {
+            dialog->selectFile(*path);
+            static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+        } else {
+            dialog->reject();
+        }
+    });
+}
+
+TEST_F(QtDialogsTest, MessageBoxWithoutATitleIsCaptionedWithTheProgramsName) {
+    const struct {
+        const char* title;
+        const char* caption;
+    } cases[] = {{"", "Kelvane Mag"}, {"关于", "关于"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const auto box =
+            QtDialogs::makeMessageBox(nullptr, u("无法使用　　\r\n\r\n条件"), u(c.title));
+        EXPECT_EQ(box->windowTitle(), u(c.caption));
+        EXPECT_EQ(box->text(), u("无法使用　　\n\n条件"));
+        EXPECT_EQ(box->icon(), QMessageBox::Information);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    }
+}
+
+TEST_F(QtDialogsTest, ToolkitTextsAreChineseOnceTheTranslationsAreLoaded) {
+    QTranslator translations;  // leaves the application when the test ends
+    ASSERT_TRUE(loadToolkitTranslations(translations)) << "qt6-translations-l10n is installed";
+    QApplication::installTranslator(&translations);
+
+    const auto box = QtDialogs::makeMessageBox(nullptr, u("x"), QString());
+    EXPECT_EQ(box->button(QMessageBox::Ok)->text(), u("确定"));
+
+    const auto save = dialogs.makeFileDialog(nullptr, Save, u("Mag_Lv5"));
+    EXPECT_EQ(save->windowTitle(), u("另存为"));
+    const auto* buttons = save->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), u("取消"));
+    EXPECT_EQ(save->findChild<QLabel*>(u("lookInLabel"))->text(), u("查找范围："));
+    EXPECT_EQ(dialogs.makeFileDialog(nullptr, Open, {})->windowTitle(), u("打开"));
+
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    ASSERT_FALSE(menu->actions().isEmpty());
+    EXPECT_TRUE(menu->actions().front()->text().startsWith(u("撤消(&U)")))  // then its shortcut
+        << menu->actions().front()->text().toStdString();
+}
+
+TEST_F(QtDialogsTest, FileDialogsOpenInTheFolderOfTheLastFileChosen) {
+    const QString home = QDir::home().canonicalPath();
+    EXPECT_EQ(openFolder(), home) << "before any file was chosen";
+    EXPECT_EQ(saveFolder(), home);
+
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const QString firstFolder = QDir(first.path()).canonicalPath();
+    const QString secondFolder = QDir(second.path()).canonicalPath();
+
+    answerNextFileDialog(firstFolder + u("/plan.mag"));
+    EXPECT_EQ(dialogs.getFileName(nullptr, Save, u("Mag_Lv5")), firstFolder + u("/plan.mag"));
+    EXPECT_EQ(openFolder(), firstFolder);
+    EXPECT_EQ(saveFolder(), firstFolder);
+    const auto nextSave = dialogs.makeFileDialog(nullptr, Save, u("Varuna_Lv10"));
+    EXPECT_EQ(nextSave->findChild<QLineEdit*>(u("fileNameEdit"))->text(), u("Varuna_Lv10"))
+        << "the proposed name stays the plan's";
+
+    answerNextFileDialog(std::nullopt);
+    EXPECT_EQ(dialogs.getFileName(nullptr, Open, {}), std::nullopt);
+    EXPECT_EQ(saveFolder(), firstFolder) << "a cancelled dialog chose nothing";
+
+    QFile existing(secondFolder + u("/other.mag"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    answerNextFileDialog(existing.fileName());
+    EXPECT_EQ(dialogs.getFileName(nullptr, Open, {}), existing.fileName());
+    EXPECT_EQ(saveFolder(), secondFolder) << "opening a file moves the save dialog too";
+}
+
+}  // namespace
+}  // namespace kelvane
