@@ -74,6 +74,14 @@ class DesktopTest : public testing_window::WindowTest {
         return {planner.record().feedLog, planner.undoCount(), planner.editedSinceLoad(),
                 planner.selectedCell()};
     }
+
+    // Opens a plan whose rules page is longer than its box: a level-60 Varaha.
+    void openLongRulesPage() {
+        files.files["/plans/varaha.mag"] = encodeMagFile(test::magInForm(14, 5, 2, 45, 5, 5, 5));
+        dialogs.answers.push_back(u("/plans/varaha.mag"));
+        choose(find<QAction>("openAction"));
+        ASSERT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text.toStdString();
+    }
 };
 
 // The rows and columns of a picture that are drawn darker than the white of a box, inside `area`.
@@ -251,6 +259,26 @@ TEST_F(DesktopTest, DropDownOpensBelowItsListAndShowsAtMostFifteenItems) {
         EXPECT_EQ(view.verticalScrollBar()->isVisible(), list.count() > expected);
         list.hidePopup();
     }
+}
+
+TEST_F(DesktopTest, RulesPageKeepsItsScrollPositionWhileItsTextStays) {
+    openLongRulesPage();
+    showActive();
+    find<QTabWidget>("高级选择夹1").setCurrentIndex(1);
+    auto& page = find<QPlainTextEdit>("编辑框13");
+    QScrollBar& bar = *page.verticalScrollBar();
+    ASSERT_GT(bar.maximum(), 2) << "the page is longer than its box";
+    bar.setValue(bar.maximum() / 2);
+    const int scrolled = bar.value();
+    const QString text = page.toPlainText();
+
+    // Store every time, a feeding that reaches no multiple of 5, undo: the page stays the same.
+    click(find<QCheckBox>("选择框1"));
+    replaceContent(find<QLineEdit>("编辑框1"), u("1"));
+    click(find<QPushButton>("按钮1"));
+    click(find<QPushButton>("按钮14"));
+    ASSERT_EQ(page.toPlainText(), text);
+    EXPECT_EQ(bar.value(), scrolled);
 }
 
 }  // namespace
