@@ -46,8 +46,9 @@ struct DisplayModel {
 
     // 编辑框12 shows feedLog followed by logSummary (CR LF, 24 hyphens, CR LF, the time line, CR
     // LF, the meseta line). feedLog views the record's log and stays valid until the planner next
-    // changes; within one logEpoch the log only ever grows at its end, so a view can append the new
-    // tail instead of rewriting the whole text. Undo, Reset and Open start a new epoch.
+    // changes. Within one logEpoch the log only grows at its end or, by undo, is cut back to an
+    // earlier length of itself, so what a view shows of it stays right up to the shorter of the two
+    // lengths and only the rest needs writing. Reset and Open, which replace it, start a new epoch.
     std::string_view feedLog;
     std::string logSummary;
     std::uint64_t logEpoch = 0;

@@ -178,10 +178,10 @@ void Planner::onUndoClicked() {
 }
 
 void Planner::restoreUndoSnapshot() {
+    // The log is cut back to an earlier length of itself: the same epoch.
     if (!undoHistory_.restore(mag_)) {
         return;
     }
-    ++logEpoch_;
     ui_.showChoices(mag_.classIndex, mag_.idIndex, mag_.storeEveryTime);
     refreshDisplay();
 }

@@ -613,11 +613,16 @@ TEST_F(PlannerTest, LogEpochChangesOnlyWhenTheLogIsReplacedAsAWhole) {
     planner.onClassSelected(3);
     planner.onStoreClicked();
     EXPECT_EQ(ui.lastModel.logEpoch, start);
+    // Undo cuts the log back to an earlier length of itself, within the same epoch.
+    const std::string beforeUndo = planner.record().feedLog;
     planner.onUndoClicked();
-    const std::uint64_t afterUndo = ui.lastModel.logEpoch;
-    EXPECT_GT(afterUndo, start);
+    planner.onUndoClicked();
+    EXPECT_EQ(ui.lastModel.logEpoch, start);
+    const std::string& undone = planner.record().feedLog;
+    EXPECT_LT(undone.size(), beforeUndo.size());
+    EXPECT_EQ(beforeUndo.compare(0, undone.size(), undone), 0);
     planner.onResetMenu();
-    EXPECT_GT(ui.lastModel.logEpoch, afterUndo);
+    EXPECT_GT(ui.lastModel.logEpoch, start);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,13 +14,12 @@
 namespace kelvane {
 namespace {
 
-// The n-th record pushed in a case: the start record with n in a number and in the log, so a
-// restored record tells which push it came from.
-MagRecord pushed(int n) {
-    MagRecord record = startRecord();
+// The record a case works on changes as the planner's handlers change it: each push saves it, then
+// the n-th change writes n into a number and as a new line of its log. So every snapshot differs
+// from the record at the time of its restore, and its log must be cut back to exactly what it was.
+void change(MagRecord& record, int n) {
     record.level = n;
-    record.feedLog += "\r\n" + std::to_string(n);
-    return record;
+    appendLogLine(record, std::to_string(n));
 }
 
 enum class Op { Push, Restore, Clear };
@@ -67,20 +68,28 @@ TEST(UndoRing, StepsThroughItsSlotsOneBasedAndWraps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UndoRing ring;
+        MagRecord record = startRecord();
+        std::map<int, MagRecord> pushedRecords;
         int pushes = 0;
         for (const Step& step : c.steps) {
-            MagRecord record = pushed(-1);
+            MagRecord beforeRestore = record;
             bool restoredAny = false;
             for (int k = 0; k < step.times; ++k) {
                 switch (step.op) {
                     case Op::Push:
-                        ring.push(pushed(++pushes));
+                        pushedRecords[++pushes] = record;
+                        ring.push(record);
+                        change(record, pushes);
                         break;
                     case Op::Restore:
+                        beforeRestore = record;
                         restoredAny = ring.restore(record);
                         break;
                     case Op::Clear:
+                        // As Reset and Open do: the history goes, then the log is replaced.
                         ring.clear();
+                        record = startRecord();
+                        record.feedLog = "-> opened";
                         break;
                 }
             }
@@ -88,10 +97,24 @@ TEST(UndoRing, StepsThroughItsSlotsOneBasedAndWraps) {
             EXPECT_EQ(ring.count(), step.count);
             if (step.op == Op::Restore) {
                 EXPECT_EQ(restoredAny, step.restored != 0);
-                EXPECT_RECORD_EQ(pushed(step.restored != 0 ? step.restored : -1), record);
+                EXPECT_RECORD_EQ(step.restored != 0 ? pushedRecords[step.restored] : beforeRestore,
+                                 record);
             }
         }
     }
+}
+
+TEST(UndoRing, RefusesToRestoreALogThatWasReplacedWithoutClearing) {
+    UndoRing ring;
+    MagRecord record = startRecord();
+    ring.push(record);
+    change(record, 1);
+    record.feedLog = "x";
+    const MagRecord replaced = record;
+    EXPECT_THROW(ring.restore(record), std::logic_error);
+    EXPECT_RECORD_EQ(replaced, record);
+    EXPECT_EQ(ring.top(), 1);
+    EXPECT_EQ(ring.count(), 1);
 }
 
 }  // namespace

@@ -50,7 +50,10 @@ TEST_F(LogBoxWriterTest, ShowsExactlyTheLogAndSummaryThroughGrowthUndoOpenAndRes
         {"form line", evolved, kSummary, 0},
         {"third PB ends the line before it", evolved + utf8ToGbk("(女神)"), kSummary, 0},
         {"summary alone changes", evolved + utf8ToGbk("(女神)"), "\r\n--\r\n1 h\r\n5 m", 0},
-        {"undo shortens the log", fed, kSummary, 1},
+        {"undo takes the third PB away", evolved, kSummary, 0},
+        {"undo takes the form line away", fed, kSummary, 0},
+        {"and the log grows again", evolved, kSummary, 0},
+        {"undo shortens the log in a new epoch", fed, kSummary, 1},
         {"open brings another log", "-> FOmar(ORAN)\r\n" + utf8ToGbk("   月之粉×3"), kSummary, 2},
         {"reset", start, kSummary, 3},
         {"an empty log shows the summary alone", "", kSummary, 4},
@@ -66,7 +69,7 @@ TEST_F(LogBoxWriterTest, ShowsExactlyTheLogAndSummaryThroughGrowthUndoOpenAndRes
     }
 }
 
-TEST_F(LogBoxWriterTest, GrowingLogRewritesOnlyItsLastLineAndTheSummary) {
+TEST_F(LogBoxWriterTest, GrowingOrUndoneLogRewritesOnlyFromTheLineThatChanged) {
     std::string log = "-> HUmar(VIRIDIA)";
     for (int line = 0; line < 50; ++line) {
         log += "\r\n   line " + std::to_string(line);
@@ -84,6 +87,14 @@ TEST_F(LogBoxWriterTest, GrowingLogRewritesOnlyItsLastLineAndTheSummary) {
     changes.clear();
     show(log + "\r\n=> next", kSummary, 7);
     EXPECT_TRUE(changes.isEmpty()) << "nothing changed, so nothing is written";
+
+    // Undo in the same epoch: only from the line it cut back to.
+    const int cutLineStart = box.document()->findBlockByNumber(40).position();
+    show(log.substr(0, log.find("\r\n   line 40")), kSummary, 7);
+    ASSERT_FALSE(changes.isEmpty());
+    for (const QList<QVariant>& change : changes) {
+        EXPECT_GE(change.at(0).toInt(), cutLineStart);
+    }
 }
 
 TEST_F(LogBoxWriterTest, RandomHistoriesOfAppendsAndReplacements) {
@@ -94,10 +105,12 @@ TEST_F(LogBoxWriterTest, RandomHistoriesOfAppendsAndReplacements) {
     std::uint64_t epoch = 0;
     for (int step = 0; step < 400; ++step) {
         const int action = static_cast<int>(random() % 10);
-        if (action < 7) {
+        if (action < 6) {
             log += pieces[random() % pieces.size()];
-        } else if (action < 9) {
+        } else if (action < 7) {
             log.resize(random() % (log.size() + 1));  // undo: back to an earlier log
+        } else if (action < 9) {
+            log.resize(random() % (log.size() + 1));  // the same in a new epoch
             ++epoch;
         } else {
             log = "-> opened\r\n" + std::to_string(step);

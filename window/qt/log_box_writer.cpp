@@ -18,24 +18,11 @@ LogBoxWriter::LogBoxWriter(QPlainTextEdit& box) : box_(box) {
     box_.document()->setUndoRedoEnabled(false);
 }
 
-std::size_t LogBoxWriter::commonPrefix(std::string_view feedLog, std::uint64_t epoch) const {
-    if (!shownAny_) {
-        return 0;
-    }
-    // Within one epoch the log only grows, so what is shown is still its beginning.
-    if (epoch == shownEpoch_ && feedLog.size() >= shownLog_.size()) {
-        return shownLog_.size();
-    }
-    const std::size_t length = std::min(feedLog.size(), shownLog_.size());
-    const auto [differs, unused] = std::mismatch(
-        feedLog.begin(), feedLog.begin() + static_cast<std::ptrdiff_t>(length), shownLog_.begin());
-    return static_cast<std::size_t>(differs - feedLog.begin());
-}
-
 void LogBoxWriter::show(std::string_view feedLog, std::string_view summary, std::uint64_t epoch) {
-    const std::size_t common = commonPrefix(feedLog, epoch);
-    const bool unchanged = shownAny_ && common == shownLog_.size() && common == feedLog.size() &&
-                           summary == shownSummary_;
+    const bool sameEpoch = shownAny_ && epoch == shownEpoch_;
+    const std::size_t common = sameEpoch ? std::min(feedLog.size(), shownLogLength_) : 0;
+    const bool unchanged =
+        sameEpoch && feedLog.size() == shownLogLength_ && summary == shownSummary_;
     if (!unchanged) {
         while (!cuts_.empty() && cuts_.back().byteOffset > common) {
             cuts_.pop_back();
@@ -48,10 +35,9 @@ void LogBoxWriter::show(std::string_view feedLog, std::string_view summary, std:
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         cursor.insertText(fromGbkLines(feedLog.substr(from.byteOffset)) + fromGbkLines(summary));
 
-        shownLog_.resize(from.byteOffset);
-        shownLog_.append(feedLog.substr(from.byteOffset));
+        shownLogLength_ = feedLog.size();
         shownSummary_.assign(summary);
-        recordCuts(from.byteOffset, from.block);
+        recordCuts(feedLog, from.byteOffset, from.block);
         shownEpoch_ = epoch;
         shownAny_ = true;
     }
@@ -64,13 +50,13 @@ void LogBoxWriter::show(std::string_view feedLog, std::string_view summary, std:
     toolkit::caretToEnd(box_);
 }
 
-void LogBoxWriter::recordCuts(std::size_t from, int block) {
-    for (std::size_t k = from; k < shownLog_.size(); ++k) {
-        const char byte = shownLog_[k];
+void LogBoxWriter::recordCuts(std::string_view feedLog, std::size_t from, int block) {
+    for (std::size_t k = from; k < feedLog.size(); ++k) {
+        const char byte = feedLog[k];
         if (byte == '\n') {
             ++block;
             cuts_.push_back({k + 1, block});
-        } else if (byte == '\r' && (k + 1 == shownLog_.size() || shownLog_[k + 1] != '\n')) {
+        } else if (byte == '\r' && (k + 1 == feedLog.size() || feedLog[k + 1] != '\n')) {
             ++block;  // a lone CR breaks the line as well
         }
     }

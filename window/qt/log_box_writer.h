@@ -11,10 +11,12 @@ class QPlainTextEdit;
 namespace kelvane {
 
 // Keeps the feeding-log box showing exactly the log followed by its summary, with the caret at the
-// end, while rewriting only what changed: the box is cut at the start of the first line that
-// differs from what it shows and refilled from there. Within one log epoch the log only grows at
-// its end, so a refresh after one feeding rewrites the last log line and the summary, however long
-// the log is.
+// end, while rewriting only what changed: the box is cut at the start of the line where the new log
+// may differ from what it shows and refilled from there. Within one log epoch the log only grows at
+// its end or is cut back to an earlier length of itself (undo), so what the box shows is right up
+// to the shorter of the two lengths: a refresh after one feeding rewrites the last log line and the
+// summary, and an undo the lines it took away, however long the log is. A new epoch (Reset, Open)
+// rewrites the box whole.
 class LogBoxWriter {
   public:
     explicit LogBoxWriter(QPlainTextEdit& box);
@@ -30,13 +32,12 @@ class LogBoxWriter {
         int block;  // number of the box's block that starts there
     };
 
-    std::size_t commonPrefix(std::string_view feedLog, std::uint64_t epoch) const;
-    void recordCuts(std::size_t from, int block);
+    void recordCuts(std::string_view feedLog, std::size_t from, int block);
 
     QPlainTextEdit& box_;
     bool shownAny_ = false;
     std::uint64_t shownEpoch_ = 0;
-    std::string shownLog_;
+    std::size_t shownLogLength_ = 0;
     std::string shownSummary_;
     std::vector<Cut> cuts_;
 };
