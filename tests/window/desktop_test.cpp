@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QModelIndex>
 #include <QPlainTextEdit>
 #include <QPoint>
 #include <QPushButton>
@@ -241,7 +242,7 @@ TEST_F(DesktopTest, TypingAfterACorrectionReplacesTheCorrectedCount) {
     }
 }
 
-TEST_F(DesktopTest, DropDownOpensBelowItsListAndShowsAtMostFifteenItems) {
+TEST_F(DesktopTest, DropDownOpensBelowItsListAndShowsAtMostFifteenWholeItems) {
     showActive();
     for (const char* name : {"组合框1", "组合框2", "组合框3"}) {
         SCOPED_TRACE(name);
@@ -257,6 +258,11 @@ TEST_F(DesktopTest, DropDownOpensBelowItsListAndShowsAtMostFifteenItems) {
         const int expected = std::min(list.count(), ChoiceList::kMaxVisibleItems);
         EXPECT_EQ(rows, expected);
         EXPECT_EQ(view.verticalScrollBar()->isVisible(), list.count() > expected);
+        for (int item = 0; item < list.count(); ++item) {
+            const QModelIndex index = list.model()->index(item, 0);
+            EXPECT_GE(view.viewport()->width(), view.sizeHintForIndex(index).width())
+                << list.itemText(item).toStdString() << " is shown whole";
+        }
         list.hidePopup();
     }
 }

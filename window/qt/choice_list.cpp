@@ -1,5 +1,6 @@
 #include "window/qt/choice_list.h"
 
+#include <QAbstractItemView>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QWheelEvent>
@@ -32,6 +33,14 @@ ChoiceList::ChoiceList(QWidget* parent) : QComboBox(parent) {
     auto* style = new ListBelowStyle;
     style->setParent(this);
     setStyle(style);
+}
+
+void ChoiceList::showPopup() {
+    // A drop-down below its list is as wide as the list, which would cut the longer mag-cell names.
+    QAbstractItemView& items = *view();
+    const int scrollBar = items.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &items);
+    items.setMinimumWidth(items.sizeHintForColumn(0) + scrollBar + 2 * items.frameWidth());
+    QComboBox::showPopup();
 }
 
 void ChoiceList::wheelEvent(QWheelEvent* event) {
