@@ -100,6 +100,17 @@ QRect inkIn(const QImage& picture, const QRect& area) {
 
 TEST_F(DesktopTest, WheelOverAListStepsItOnlyWhileItHasTheFocus) {
     showActive();
+    // As the window opens, no list has the focus.
+    for (const ListCase& c : kLists) {
+        SCOPED_TRACE(c.list);
+        const PlanMarks before = marks();
+        turnWheel(find<QComboBox>(c.list), 1);
+        EXPECT_EQ(find<QComboBox>(c.list).currentIndex(), 0);
+        EXPECT_EQ(marks(), before);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &find<QComboBox>("组合框1")) << "Tab starts the order";
+
     QLineEdit& elsewhere = find<QLineEdit>("编辑框1");
     for (const ListCase& c : kLists) {
         SCOPED_TRACE(c.list);

@@ -191,6 +191,11 @@ void MainWindow::buildControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("clientArea"));
     client->setFixedSize(kClientWidth, kClientHeight);
+    // The window opens with the focus on its background, not on the first list, so the wheel or a
+    // key changes nothing before the user clicks a control or tabs to one; a click on the
+    // background takes the focus back. The background is no stop of the Tab key.
+    client->setFocusPolicy(Qt::ClickFocus);
+    client->setFocus(Qt::OtherFocusReason);
     setCentralWidget(client);
     for (const ControlDesign& design : windowDesign()) {
         QWidget* container =
