@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
@@ -27,6 +29,7 @@ namespace {
 constexpr const char* kChildFlag = "--startup-child";
 constexpr const char* kKindNames[] = {"main", "bare", "text"};
 constexpr int kChildTimeoutMs = 60000;
+constexpr int kPaintWaitMs = 100;
 
 // A line of text as the window shows its captions: "职业:" in the bold design font.
 constexpr const char* kOneLabelText = "职业:";
@@ -68,9 +71,20 @@ int playChild(int argc, char** argv, StartupWindow kind, QSize size) {
     window->show();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    // On a real display server the window is painted when the server exposes it, which may come
+    // after the events at hand; offscreen the first paint is already done here.
+    QDeadlineTimer deadline(kChildTimeoutMs);
+    while (counter.paints == 0 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, kPaintWaitMs);
+    }
     const Clock::time_point end = Clock::now();
     const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(end - start);
-    std::printf("%lld %lld\n", static_cast<long long>(nanoseconds.count()), counter.paints);
+    // The third field, the clock's own reading at the end, lets a launcher that reads the same
+    // monotonic clock before starting the program measure from launch (bench/launch_to_paint.py).
+    const auto clockReading =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(end.time_since_epoch());
+    std::printf("%lld %lld %lld\n", static_cast<long long>(nanoseconds.count()), counter.paints,
+                static_cast<long long>(clockReading.count()));
     std::fflush(stdout);
     window.reset();
     return 0;
@@ -93,7 +107,7 @@ std::optional<StartupRun> runStartupChild(StartupWindow window, QSize size) {
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
     bool nanosecondsRead = false;
     bool paintsRead = false;
-    if (fields.size() != 2) {
+    if (fields.size() < 2) {
         return std::nullopt;
     }
     StartupRun run;
