@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "files/qt_file_access.h"
 #include "window/qt/fonts.h"
 #include "window/qt/main_window.h"
+#include "window/qt/toolkit_translations.h"
 
 namespace kelvane::bench {
 namespace {
@@ -48,8 +50,13 @@ int playChild(int argc, char** argv, StartupWindow kind, QSize size) {
     SilentDialogs dialogs;
     QtFileAccess files;
     std::unique_ptr<QMainWindow> window;
+    QTranslator toolkitTexts;
     switch (kind) {
         case StartupWindow::Main:
+            // As main.cpp starts the planner.
+            if (loadToolkitTranslations(toolkitTexts)) {
+                QApplication::installTranslator(&toolkitTexts);
+            }
             installFontSubstitutions();
             window = std::make_unique<MainWindow>(files, dialogs);
             break;
