@@ -4,8 +4,7 @@
 #include <QtGlobal>
 
 // The platform libraries under Qt keep memory until the process ends, which the leak check would
-// report. The test's environment cannot say so reliably: the environment list of a discovered test
-// keeps only its first variable.
+// report. The program says so itself, so it holds however the test is started.
 extern "C" const char* __asan_default_options() {
     return "detect_leaks=0";
 }
