@@ -18,7 +18,6 @@ namespace {
 
 // The version of the project in the root CMakeLists.txt, handed in by the build.
 constexpr std::string_view kVersionText = KELVANE_VERSION;
-constexpr std::string_view kTitlePrefix = "Kelvane Mag Ver ";
 constexpr std::int32_t kStoreTimeUnits = 2;
 constexpr std::int32_t kStoreEveryTimeSurcharge = 2;
 
@@ -73,7 +72,7 @@ void Planner::onMainWindowCreated() {
 }
 
 std::string Planner::windowTitle() const {
-    return std::string(kTitlePrefix) + versionText_;
+    return std::string(kProgramName) + " Ver " + versionText_;
 }
 
 void Planner::onFeedClicked(int item, std::string_view countText) {

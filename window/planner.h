@@ -13,6 +13,10 @@
 
 namespace kelvane {
 
+// The program's name: the window title begins with it, and a message box without a title of its
+// own is captioned with it.
+inline constexpr std::string_view kProgramName = "Kelvane Mag";
+
 // The planner: the one mag record and every value that lives for the whole run, and the logic of
 // every handler of the main window. It knows nothing of Qt; it talks to its window through
 // PlannerUi and to the disk through FileAccess.
@@ -22,7 +26,7 @@ class Planner {
 
     // Start-up: version text, start state, first refresh.
     void onMainWindowCreated();
-    // "Kelvane Mag Ver " + versionText, the title the window shows once it has been created.
+    // kProgramName, " Ver " and versionText: the title the window shows once it has been created.
     std::string windowTitle() const;
 
     // Item panel. item is 1..11; countText is the content of the row's count box.

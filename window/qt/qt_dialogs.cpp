@@ -7,16 +7,10 @@
 #include <QStringList>
 #include <memory>
 
+#include "window/planner.h"
 #include "window/qt/dialogs.h"
 
 namespace kelvane {
-namespace {
-
-// The caption of a message box that has no title of its own; without it the platform would show
-// the executable's file name.
-const char* const kProgramName = "Kelvane Mag";
-
-}  // namespace
 
 QtDialogs::QtDialogs() : folder_(QDir::homePath()) {}
 
@@ -25,7 +19,11 @@ std::unique_ptr<QMessageBox> QtDialogs::makeMessageBox(QWidget* parent, const QS
     // The planner's texts break lines with CR LF; the box shows plain LF breaks.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QString caption = title.isEmpty() ? QString::fromUtf8(kProgramName) : title;
+    // Without a caption of its own the platform would show the executable's file name.
+    const QString caption =
+        title.isEmpty()
+            ? QString::fromUtf8(kProgramName.data(), static_cast<qsizetype>(kProgramName.size()))
+            : title;
     return std::make_unique<QMessageBox>(QMessageBox::Information, caption, shown, QMessageBox::Ok,
                                          parent);
 }
