@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting of the C++ sources, builds with AddressSanitizer
-# and UndefinedBehaviorSanitizer, warnings as errors, and runs every test headless. Exits non-zero
+# and UndefinedBehaviorSanitizer, warnings as errors, and runs every test headless; then builds
+# everything again in Release, as a user builds it, also with warnings as errors (the optimiser
+# finds warnings that a Debug build never shows), and runs the tests there too. Exits non-zero
 # when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -44,3 +46,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON -DKE
 cmake --build build --parallel "$jobs"
 
 ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+mkdir -p build-release-check
+cmake -S . -B build-release-check -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVANE_WERROR=ON \
+    > build-release-check/configure.log 2>&1 || { cat build-release-check/configure.log; exit 1; }
+cmake --build build-release-check --parallel "$jobs"
+ctest --test-dir build-release-check --output-on-failure --parallel "$jobs"

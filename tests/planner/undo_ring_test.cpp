@@ -109,7 +109,7 @@ TEST(UndoRing, RefusesToRestoreALogThatWasReplacedWithoutClearing) {
     MagRecord record = startRecord();
     ring.push(record);
     change(record, 1);
-    record.feedLog = "x";
+    record.feedLog.assign(1, 'x');  // not = "x": GCC 12 at -O2 warns falsely (-Wrestrict)
     const MagRecord replaced = record;
     EXPECT_THROW(ring.restore(record), std::logic_error);
     EXPECT_RECORD_EQ(replaced, record);

@@ -32,9 +32,15 @@ class RecordingDialogs : public Dialogs {
         if (answers.empty()) {
             return std::nullopt;
         }
-        std::optional<QString> answer = answers.front();
+        // The name is taken out on its own: GCC 12 at -O2 takes a copied optional QString for
+        // uninitialised (-Wmaybe-uninitialized).
+        const bool confirmed = answers.front().has_value();
+        QString name = confirmed ? std::move(*answers.front()) : QString();
         answers.pop_front();
-        return answer;
+        if (!confirmed) {
+            return std::nullopt;
+        }
+        return name;
     }
 
     std::vector<Message> messages;
