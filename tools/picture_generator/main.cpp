@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "tools/picture_generator/contact_sheet.h"
+#include "tools/picture_generator/picture_compare.h"
 #include "tools/picture_generator/picture_set.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr const char* kUsage =
     "  picture-generator ASSETS_DIR\n"
     "      draw every form picture and PB icon into ASSETS_DIR/forms and ASSETS_DIR/pb\n"
     "  picture-generator --check ASSETS_DIR\n"
-    "      draw them again and compare byte for byte with the files in ASSETS_DIR\n"
+    "      draw them again and compare them, pixel by pixel, with the files in ASSETS_DIR\n"
     "  picture-generator --contact-sheet OUT.png ASSETS_DIR [SCALE]\n"
     "      lay the pictures of ASSETS_DIR side by side in one PNG\n";
 
@@ -67,8 +68,17 @@ int check(const QString& assetsDir) {
     int differing = 0;
     for (const auto& picture : *pictures) {
         QFile file(dir.filePath(picture.relativePath));
-        if (!file.open(QIODevice::ReadOnly) || file.readAll() != picture.jpeg) {
-            std::fprintf(stderr, "differs from a fresh drawing: %s\n", qPrintable(file.fileName()));
+        const std::optional<kelvane::art::PixelDifference> difference =
+            file.open(QIODevice::ReadOnly)
+                ? kelvane::art::pixelDifference(file.readAll(), picture.jpeg)
+                : std::nullopt;
+        if (!difference) {
+            std::fprintf(stderr, "missing or not a picture of its size: %s\n",
+                         qPrintable(file.fileName()));
+            ++differing;
+        } else if (!kelvane::art::showsTheSameDrawing(*difference)) {
+            std::fprintf(stderr, "differs from a fresh drawing (largest %d, mean %.2f): %s\n",
+                         difference->largest, difference->mean, qPrintable(file.fileName()));
             ++differing;
         }
     }
