@@ -188,7 +188,8 @@ TEST(RoundProgressDownToEven, EachProgressBecomesTheLargestEvenNumberNotAboveIt)
     EXPECT_RECORD_EQ(expected, mag);
 }
 
-// The worked example: a new HUmar mag fed 14 x 小HP回复液 in one request.
+// A new HUmar mag fed 14 x 小HP回复液 in one request: it evolves into Varuna on the 13th feeding,
+// and the 14th grows by Varuna's table (its MIND loss held at 0).
 TEST(ApplyFeedings, FourteenSmallHpPotionsOnANewMag) {
     MagRecord mag = startRecord();
     mag.lastFedItem = 1;

@@ -19,8 +19,9 @@ Deltas deltasOf(int table, int item) {
     return d ? Deltas{d->synchro, d->iq, d->def, d->pow, d->dex, d->mind} : Deltas{};
 }
 
-// Cells read off the printed tables.
-TEST(GrowthTable, CellsOfThePrintedTables) {
+// Cells across every table, the largest and smallest gains among them: each row is a cell's six
+// deltas in the order SYN, IQ, DEF, POW, DEX, MIND.
+TEST(GrowthTable, CellsAcrossTheTables) {
     struct Cell {
         int table;
         int item;
@@ -29,7 +30,7 @@ TEST(GrowthTable, CellsOfThePrintedTables) {
     const Cell cells[] = {
         {1, 1, {3, 3, 5, 40, 5, 0}},       // the start form fed 小HP回复液
         {1, 11, {6, 5, 25, 25, 25, 25}},   // 星之粉, the largest gains
-        {2, 1, {0, 0, 5, 10, 0, -1}},      // the 14th feeding of the worked example
+        {2, 1, {0, 0, 5, 10, 0, -1}},      // Varuna fed 小HP回复液
         {3, 7, {-1, 1, -5, 4, 12, -5}},    // 解毒剂
         {4, 4, {0, 0, 0, 0, 0, 4}},        // only MIND +4
         {5, 9, {4, -2, 5, 21, -5, -20}},   // 魂之粉
@@ -45,7 +46,7 @@ TEST(GrowthTable, CellsOfThePrintedTables) {
     }
 }
 
-// The total of each column of each printed table: a wrong value anywhere changes one of them.
+// The total of each column of each table: a wrong value anywhere changes one of them.
 TEST(GrowthTable, ColumnTotalsOfEveryTable) {
     const std::array<Deltas, kFeedTableCount> totals{{
         {40, 33, 125, 225, 179, 225},

@@ -184,7 +184,8 @@ TEST(MagCells, EveryCellHasAnAcceptAndARefuseCase) {
     }
 }
 
-// The 27 list items and the condition each refusal states, as printed in the cell table.
+// The 27 list items and the condition each refusal states, every one of them: a cell's name is
+// its list item and the words of its refusal.
 struct CellText {
     const char* name;
     const char* condition;
