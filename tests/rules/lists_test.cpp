@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -84,61 +85,44 @@ TEST(Lists, PbWordsAndTheirIconNumbers) {
     EXPECT_EQ(pbIconNumber(gbk("海蛇") + " "), 0);
 }
 
+// Each row of the item panel: the name, the caption (items 7..11 with an ideographic space between
+// their three characters), the log text (three spaces, the name and "×") and the price.
 TEST(Lists, ItemPanelRows) {
     struct Row {
         int item;
         const char* name;
         const char* caption;
+        const char* logText;
         int price;
     };
     const Row rows[] = {
-        {1, "小HP回复液", "小HP回复液", 100},  {2, "中HP回复液", "中HP回复液", 300},
-        {3, "大HP回复液", "大HP回复液", 2000}, {4, "小TP回复液", "小TP回复液", 100},
-        {5, "中TP回复液", "中TP回复液", 500},  {6, "大TP回复液", "大TP回复液", 3600},
-        {7, "解毒剂", "解　毒　剂", 60},       {8, "解痉剂", "解　痉　剂", 60},
-        {9, "魂之粉", "魂　之　粉", 300},      {10, "月之粉", "月　之　粉", 500},
-        {11, "星之粉", "星　之　粉", 5000},
+        {1, "小HP回复液", "小HP回复液", "   小HP回复液×", 100},
+        {2, "中HP回复液", "中HP回复液", "   中HP回复液×", 300},
+        {3, "大HP回复液", "大HP回复液", "   大HP回复液×", 2000},
+        {4, "小TP回复液", "小TP回复液", "   小TP回复液×", 100},
+        {5, "中TP回复液", "中TP回复液", "   中TP回复液×", 500},
+        {6, "大TP回复液", "大TP回复液", "   大TP回复液×", 3600},
+        {7, "解毒剂", "解　毒　剂", "   解毒剂×", 60},
+        {8, "解痉剂", "解　痉　剂", "   解痉剂×", 60},
+        {9, "魂之粉", "魂　之　粉", "   魂之粉×", 300},
+        {10, "月之粉", "月　之　粉", "   月之粉×", 500},
+        {11, "星之粉", "星　之　粉", "   星之粉×", 5000},
     };
+    static_assert(std::size(rows) == kItemCount);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const FeedItemInfo* info = findFeedItem(row.item);
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->name, gbk(row.name));
         EXPECT_EQ(info->caption, gbk(row.caption));
+        EXPECT_EQ(info->logText, gbk(row.logText));
         EXPECT_EQ(info->price, row.price);
     }
+    // The spaces are the ideographic space of GBK (A1 A1), not two ASCII blanks.
     EXPECT_EQ(findFeedItem(7)->caption, "\xBD\xE2\xA1\xA1\xB6\xBE\xA1\xA1\xBC\xC1");  // 解　毒　剂
     EXPECT_EQ(findFeedItem(0), nullptr);
     EXPECT_EQ(findFeedItem(12), nullptr);
     EXPECT_EQ(findFeedItem(-1), nullptr);
-}
-
-// Every row: the caption is the name, with an ideographic space between the three characters of
-// items 7..11; the log text is three spaces, the name and "×"; the prices add up to 12520.
-TEST(Lists, EveryItemRowFollowsThePanelRules) {
-    const std::string ideographicSpace = "\xA1\xA1";
-    int totalPrice = 0;
-    std::set<std::string> names;
-    for (int item = 1; item <= kItemCount; ++item) {
-        SCOPED_TRACE(item);
-        const FeedItemInfo* info = findFeedItem(item);
-        ASSERT_NE(info, nullptr);
-        const std::string& name = info->name;
-        EXPECT_TRUE(names.insert(name).second);
-        if (item <= 6) {
-            EXPECT_EQ(info->caption, name);
-            EXPECT_EQ(name.size(), 10u);  // two ASCII letters and four characters
-        } else {
-            ASSERT_EQ(name.size(), 6u);  // three characters of two bytes
-            EXPECT_EQ(info->caption, name.substr(0, 2) + ideographicSpace + name.substr(2, 2) +
-                                         ideographicSpace + name.substr(4, 2));
-        }
-        EXPECT_EQ(info->logText, "   " + name + "\xA1\xC1");
-        EXPECT_EQ(info->logText.size(), item <= 6 ? 15u : 11u);
-        EXPECT_GT(info->price, 0);
-        totalPrice += info->price;
-    }
-    EXPECT_EQ(totalPrice, 12520);
 }
 
 TEST(Lists, ClassIdLogLine) {
