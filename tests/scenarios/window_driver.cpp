@@ -3,6 +3,7 @@
 // window's dialog seam, answered here and printed as the headless driver prints them.
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,19 +12,21 @@
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "files/qt_file_access.h"
+#include "rules/gbk.h"
 #include "tests/scenarios/scenario_driver.h"
 #include "tests/scenarios/scenario_output.h"
 #include "tests/window/user_actions.h"
 #include "window/qt/dialogs.h"
 #include "window/qt/find_control.h"
 #include "window/qt/fonts.h"
-#include "window/qt/gbk_text.h"
 #include "window/qt/main_window.h"
 #include "window/qt/window_design.h"
 
@@ -52,6 +55,18 @@ std::unique_ptr<QApplication> makeApplicationIfNone() {
     return application;
 }
 
+// A text of the window as the GBK that the printers take (they print the headless driver's GBK).
+std::string gbkOf(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return utf8ToGbk(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+// A page box's text with its line breaks as the planner writes them, CR LF.
+std::string gbkLinesOf(QString text) {
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return gbkOf(text);
+}
+
 // Message boxes are printed and closed with OK; the save dialog prints the name it proposes; each
 // file dialog is answered with the path the scenario gave (or cancelled).
 class PrintingDialogs : public Dialogs {
@@ -59,13 +74,13 @@ class PrintingDialogs : public Dialogs {
     explicit PrintingDialogs(std::ostream& out) : out_(out) {}
 
     void showMessage(QWidget*, const QString& text, const QString&) override {
-        printMessage(out_, toGbk(text));
+        printMessage(out_, gbkOf(text));
     }
 
     std::optional<QString> getFileName(QWidget*, FileDialogMode mode,
                                        const QString& proposedName) override {
         if (mode == FileDialogMode::Save) {
-            printProposedName(out_, toGbk(proposedName));
+            printProposedName(out_, gbkOf(proposedName));
         }
         return answer;
     }
@@ -119,7 +134,7 @@ class WindowDriver : public ScenarioDriver {
     const Planner& planner() const override { return window_->planner(); }
 
     std::string pageText() override {
-        return toGbkLines(find<QPlainTextEdit>("编辑框13").toPlainText());
+        return gbkLinesOf(find<QPlainTextEdit>("编辑框13").toPlainText());
     }
 
   private:

@@ -1,6 +1,5 @@
 #include "window/qt/gbk_text.h"
 
-#include <QByteArray>
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -48,11 +47,6 @@ QString fromGbk(std::string_view gbk) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-std::string toGbk(const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    return utf8ToGbk(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-}
-
 QString fromGbkLines(std::string_view gbk) {
     std::string utf8 = gbkLinesToUtf8(gbk);
     // CR and LF are single bytes in UTF-8 that no other character contains: one pass turns a long
@@ -69,12 +63,6 @@ QString fromGbkLines(std::string_view gbk) {
         }
     }
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(kept));
-}
-
-std::string toGbkLines(const QString& text) {
-    QString lines = text;
-    lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return toGbk(lines);
 }
 
 }  // namespace kelvane

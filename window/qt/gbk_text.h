@@ -9,14 +9,8 @@ namespace kelvane {
 // The one crossing between the core's GBK texts and Qt's strings.
 QString fromGbk(std::string_view gbk);
 
-// Throws std::runtime_error for text that GBK cannot hold.
-std::string toGbk(const QString& text);
-
 // A multi-line GBK text as a text box holds it: CR LF, a lone CR and a lone LF each become one LF,
 // the one line break of Qt's text documents.
 QString fromGbkLines(std::string_view gbk);
-
-// A text box's text back as GBK lines joined by CR LF.
-std::string toGbkLines(const QString& text);
 
 }  // namespace kelvane
