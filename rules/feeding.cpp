@@ -5,9 +5,11 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "rules/evolution.h"
 #include "rules/growth_table.h"
+#include "rules/lists.h"
 #include "rules/saturating.h"
 
 namespace kelvane {
@@ -74,6 +76,20 @@ void roundProgressDownToEven(MagRecord& mag) {
          {&mag.defProgress, &mag.powProgress, &mag.dexProgress, &mag.mindProgress}) {
         *progress -= *progress & 1;  // also below 0: -3 gives -4
     }
+}
+
+void chargeFeedRequest(MagRecord& mag, int item, std::int32_t count) {
+    const FeedItemInfo* info = findFeedItem(item);
+    if (info == nullptr) {
+        return;
+    }
+    mag.lastFedItem = item;
+    appendLogLine(mag, info->logText + std::to_string(count));
+    mag.mesetaSpent =
+        saturatingAdd(mag.mesetaSpent, static_cast<std::int64_t>(count) * info->price);
+    mag.timeUnits =
+        saturatingAdd(mag.timeUnits, static_cast<std::int64_t>(count) *
+                                         (1 + static_cast<std::int64_t>(mag.storeSurcharge)));
 }
 
 void applyFeedings(MagRecord& mag, std::int32_t feedCount, std::int32_t& formBeforeStage4,

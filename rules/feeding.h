@@ -18,6 +18,13 @@ void feedOnce(MagRecord& mag);
 // (35 -> 34, 99 -> 98, 40 stays).
 void roundProgressDownToEven(MagRecord& mag);
 
+// The opening of a feed request of count times item (1..11), before its feedings: item becomes the
+// item fed last, the item line (its log text and the count) is appended, and the request costs
+// count × the item's price in meseta and count × (1 + storeSurcharge) time units, all of it
+// charged whatever the feedings then change. The totals saturate. An item off the panel changes
+// nothing.
+void chargeFeedRequest(MagRecord& mag, int item, std::int32_t count);
+
 // A feed request: feeds mag.lastFedItem feedCount times. After every single feeding it runs the
 // evolution check and then refreshDisplay, so a form reached on the way feeds the rest of the count
 // from its own table and every intermediate state is shown. A count of 0 or below does nothing.

@@ -10,7 +10,7 @@
 #include "rules/gbk.h"
 #include "rules/lists.h"
 #include "rules/mag_cells.h"
-#include "rules/saturating.h"
+#include "rules/storage.h"
 #include "window/count_text.h"
 
 namespace kelvane {
@@ -18,23 +18,19 @@ namespace {
 
 // The version of the project in the root CMakeLists.txt, handed in by the build.
 constexpr std::string_view kVersionText = KELVANE_VERSION;
-constexpr std::int32_t kStoreTimeUnits = 2;
-constexpr std::int32_t kStoreEveryTimeSurcharge = 2;
 
 struct PlannerTexts {
-    std::string storeLine;      // "-> 存仓"
-    std::string storeEveryOn;   // "-> 每回存仓(On)"
-    std::string storeEveryOff;  // "-> 每回存仓(Off)"
-    std::string aboutTitle;     // "关于"
-    std::string saveFailed;     // the first line of a failed save's message
-    std::string openFailed;     // the first line of a refused Open's message
+    std::string aboutTitle;  // "关于"
+    std::string saveFailed;  // the first line of a failed save's message
+    std::string openFailed;  // the first line of a refused Open's message
     std::string credit;
 };
 
 const PlannerTexts& texts() {
     static const PlannerTexts built{
-        utf8ToGbk("-> 存仓"), utf8ToGbk("-> 每回存仓(On)"), utf8ToGbk("-> 每回存仓(Off)"),
-        utf8ToGbk("关于"),    utf8ToGbk("方案未保存　　"),  utf8ToGbk("无法打开文件　　"),
+        utf8ToGbk("关于"),
+        utf8ToGbk("方案未保存　　"),
+        utf8ToGbk("无法打开文件　　"),
         "Kelvane Mag Team",
     };
     return built;
@@ -76,19 +72,12 @@ std::string Planner::windowTitle() const {
 }
 
 void Planner::onFeedClicked(int item, std::string_view countText) {
-    const FeedItemInfo* info = findFeedItem(item);
-    if (info == nullptr) {
+    if (findFeedItem(item) == nullptr) {
         return;  // only the eleven feed buttons call this
     }
     beginChange();
-    mag_.lastFedItem = item;
     feedCount_ = truncateCount(countTextValue(countText));
-    appendLogLine(mag_, info->logText + std::to_string(feedCount_));
-    mag_.mesetaSpent =
-        saturatingAdd(mag_.mesetaSpent, static_cast<std::int64_t>(feedCount_) * info->price);
-    mag_.timeUnits =
-        saturatingAdd(mag_.timeUnits, static_cast<std::int64_t>(feedCount_) *
-                                          (1 + static_cast<std::int64_t>(mag_.storeSurcharge)));
+    chargeFeedRequest(mag_, item, feedCount_);
     applyFeedings(mag_, feedCount_, formBeforeStage4_, [this] { refreshDisplay(); });
 }
 
@@ -131,24 +120,15 @@ void Planner::onCellSelected(int selection) {
 
 void Planner::onStoreEveryTimeClicked(bool checked) {
     beginChange();
-    if (checked) {
-        mag_.storeEveryTime = true;
-        appendLogLine(mag_, texts().storeEveryOn);
-        mag_.storeSurcharge = kStoreEveryTimeSurcharge;
-    } else {
-        mag_.storeEveryTime = false;
-        appendLogLine(mag_, texts().storeEveryOff);
-        mag_.storeSurcharge = 0;
-    }
+    setStoreEveryTime(mag_, checked);
     refreshDisplay();
 }
 
 void Planner::onStoreClicked() {
+    // The refresh disables the store button while a store is not possible; the rule itself tests
+    // nothing.
     beginChange();
-    roundProgressDownToEven(mag_);
-    appendLogLine(mag_, texts().storeLine);
-    mag_.lastFedItem = 0;
-    mag_.timeUnits = saturatingAdd(mag_.timeUnits, kStoreTimeUnits);
+    store(mag_);
     refreshDisplay();
 }
 
