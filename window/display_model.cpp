@@ -1,5 +1,6 @@
 #include "window/display_model.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -40,13 +41,6 @@ const SummaryTexts& summaryTexts() {
 }
 
 }  // namespace
-
-std::string DisplayModel::logBoxText() const {
-    std::string text;
-    text.reserve(feedLog.size() + logSummary.size());
-    text.append(feedLog).append(logSummary);
-    return text;
-}
 
 TimeFigures timeFigures(std::int32_t timeUnits) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -89,24 +83,16 @@ DisplayModel computeDisplayModel(const MagRecord& mag, std::int32_t editedSinceL
         model.formPicture = mag.formIndex;
     }
 
-    model.centerPb = mag.centerPb;
-    model.rightPb = mag.rightPb;
-    model.leftPb = mag.leftPb;
-    model.centerPbIcon = pbIconNumber(mag.centerPb);
-    model.rightPbIcon = pbIconNumber(mag.rightPb);
-    model.leftPbIcon = pbIconNumber(mag.leftPb);
+    model.pbNames = {mag.centerPb, mag.rightPb, mag.leftPb};
+    for (std::size_t slot = 0; slot < kPbSlotCount; ++slot) {
+        model.pbIcons[slot] = pbIconNumber(model.pbNames[slot]);
+    }
 
     model.level = mag.level;
     model.synchro = mag.synchro;
     model.iq = mag.iq;
-    model.def = mag.def;
-    model.pow = mag.pow;
-    model.dex = mag.dex;
-    model.mind = mag.mind;
-    model.defProgress = mag.defProgress;
-    model.powProgress = mag.powProgress;
-    model.dexProgress = mag.dexProgress;
-    model.mindProgress = mag.mindProgress;
+    model.stats = {mag.def, mag.pow, mag.dex, mag.mind};
+    model.progress = {mag.defProgress, mag.powProgress, mag.dexProgress, mag.mindProgress};
 
     if (mag.feedTableIndex >= 1 && mag.feedTableIndex <= kFeedTableCount) {
         model.feedTablePicture = mag.feedTableIndex;
@@ -119,11 +105,7 @@ DisplayModel computeDisplayModel(const MagRecord& mag, std::int32_t editedSinceL
     // A view of the log, never a copy: a count-100 click refreshes 100 times on a log that may
     // hold thousands of lines.
     model.feedLog = mag.feedLog;
-    const TimeFigures time = timeFigures(mag.timeUnits);
-    model.totalHours = time.totalHours;
-    model.minutesShown = time.minutesShown;
-    model.secondsShown = time.secondsShown;
-    model.logSummary = logSummaryText(time, mag.mesetaSpent);
+    model.logSummary = logSummaryText(timeFigures(mag.timeUnits), mag.mesetaSpent);
     model.logEpoch = logEpoch;
 
     model.rulesPage = showEvolutionRules(mag, previousRulesPage);

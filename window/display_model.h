@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +11,12 @@
 
 namespace kelvane {
 
+// The PB slots in the order the refresh writes them.
+enum PbSlot : std::size_t { kCentrePb, kRightPb, kLeftPb, kPbSlotCount };
+
+// The four stats in record order.
+enum Stat : std::size_t { kDef, kPow, kDex, kMind, kStatCount };
+
 // Everything one display refresh writes, computed from the planner state by one pure function and
 // then applied to the controls by the window. Texts are GBK. A picture number of 0 means "keep the
 // picture shown before" (a PB text that matches no icon, a feeding table outside 1..8).
@@ -16,26 +24,16 @@ struct DisplayModel {
     std::string formName;      // 标签3 caption
     bool formNameRed = false;  // 标签3 text colour: red while the form is special
 
-    std::string centerPb;  // 标签49
-    std::string rightPb;   // 标签48
-    std::string leftPb;    // 标签47
-    int centerPbIcon = 0;  // 图片框4, pbIcons 1..7
-    int rightPbIcon = 0;   // 图片框5
-    int leftPbIcon = 0;    // 图片框3
+    std::array<std::string, kPbSlotCount> pbNames;  // 标签49, 标签48, 标签47: the texts as stored
+    std::array<int, kPbSlotCount> pbIcons{};  // 图片框4, 图片框5, 图片框3: pbIcons 1..7
 
     TriggerFields triggers;  // 标签57, 标签56, 标签55, 标签54, 标签65
 
-    std::int32_t level = 0;         // 标签7
-    std::int32_t synchro = 0;       // 标签8
-    std::int32_t iq = 0;            // 标签9
-    std::int32_t def = 0;           // 标签14
-    std::int32_t pow = 0;           // 标签15
-    std::int32_t dex = 0;           // 标签16
-    std::int32_t mind = 0;          // 标签17
-    std::int32_t defProgress = 0;   // 标签18 and 进度条1
-    std::int32_t powProgress = 0;   // 标签19 and 进度条2
-    std::int32_t dexProgress = 0;   // 标签20 and 进度条3
-    std::int32_t mindProgress = 0;  // 标签21 and 进度条4
+    std::int32_t level = 0;                        // 标签7
+    std::int32_t synchro = 0;                      // 标签8
+    std::int32_t iq = 0;                           // 标签9
+    std::array<std::int32_t, kStatCount> stats{};  // 标签14 .. 标签17
+    std::array<std::int32_t, kStatCount> progress{};  // 标签18 .. 标签21, and 进度条1 .. 进度条4
 
     int formPicture = 0;       // 图片框1, formPictures 1..75
     int feedTablePicture = 0;  // 图片框2, feedTablePictures 1..8
@@ -52,14 +50,8 @@ struct DisplayModel {
     std::string_view feedLog;
     std::string logSummary;
     std::uint64_t logEpoch = 0;
-    std::int32_t totalHours = 0;
-    std::int32_t minutesShown = 0;
-    std::int32_t secondsShown = 0;
 
     std::string rulesPage;  // 编辑框13
-
-    // The whole content of 编辑框12.
-    std::string logBoxText() const;
 };
 
 // The time summary of a plan. timeUnits counts units of 70 seconds; the seconds are formed in 64

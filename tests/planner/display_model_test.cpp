@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -56,12 +57,14 @@ TEST(LogSummary, FollowsTheLogWithTheRuleTimeAndMeseta) {
     mag.mesetaSpent = 700;
     const DisplayModel model = computeDisplayModel(mag, 0, 0, 0, "");
     EXPECT_EQ(
-        model.logBoxText(),
+        std::string(model.feedLog) + model.logSummary,
         gbk("-> HUmar(VIRIDIA)\r\n------------------------\r\n1 小时 0 分 40 秒\r\n700 美塞塔"));
 
     // An empty log contributes nothing: the box begins with the line break before the rule.
     mag.feedLog.clear();
-    EXPECT_EQ(computeDisplayModel(mag, 0, 0, 0, "").logBoxText().substr(0, 4), "\r\n--");
+    const DisplayModel empty = computeDisplayModel(mag, 0, 0, 0, "");
+    EXPECT_EQ(empty.feedLog, "");
+    EXPECT_EQ(empty.logSummary.substr(0, 4), "\r\n--");
 }
 
 TEST(DisplayModel, LooksUpNothingOutsideTheCatalogueAndTheTables) {
@@ -109,11 +112,9 @@ TEST(DisplayModel, PbCaptionsShowTheTextAndIconsKeepWhenNoneMatches) {
         mag.rightPb = gbk(c.text);
         mag.leftPb = gbk(c.text);
         const DisplayModel model = computeDisplayModel(mag, 0, 0, 0, "");
-        EXPECT_EQ(model.centerPb, mag.centerPb);
-        EXPECT_EQ(model.leftPb, mag.leftPb);
-        EXPECT_EQ(model.centerPbIcon, c.icon);
-        EXPECT_EQ(model.rightPbIcon, c.icon);
-        EXPECT_EQ(model.leftPbIcon, c.icon);
+        EXPECT_EQ(model.pbNames,
+                  (std::array<std::string, kPbSlotCount>{mag.centerPb, mag.rightPb, mag.leftPb}));
+        EXPECT_EQ(model.pbIcons, (std::array<int, kPbSlotCount>{c.icon, c.icon, c.icon}));
     }
 }
 
@@ -162,13 +163,13 @@ TEST(DisplayModel, IsAPureFunctionOfItsInputs) {
     const DisplayModel a = computeDisplayModel(mag, 1, 2, 9, "old page");
     const DisplayModel b = computeDisplayModel(mag, 1, 2, 9, "old page");
     EXPECT_EQ(mag, before);
-    EXPECT_EQ(a.logBoxText(), b.logBoxText());
+    EXPECT_EQ(a.logSummary, b.logSummary);
     EXPECT_EQ(a.rulesPage, b.rulesPage);
     EXPECT_EQ(a.logEpoch, 9u);
     EXPECT_EQ(a.level, 40);
     EXPECT_EQ(a.synchro, 12);
     EXPECT_EQ(a.iq, 34);
-    EXPECT_EQ(a.powProgress, 56);
+    EXPECT_EQ(a.progress[kPow], 56);
     EXPECT_EQ(a.feedLog.data(), mag.feedLog.data());
     EXPECT_NE(a.rulesPage, "old page");  // level 40: the stage-4 and special-form blocks
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -55,21 +57,19 @@ TEST_F(PlannerTest, StartUpShowsTheStartState) {
     const DisplayModel& model = ui.lastModel;
     EXPECT_EQ(model.formName, "Mag");
     EXPECT_FALSE(model.formNameRed);
-    EXPECT_EQ(model.centerPb, gbk("－"));
-    EXPECT_EQ(model.rightPb, gbk("－"));
-    EXPECT_EQ(model.leftPb, gbk("－"));
-    EXPECT_EQ(model.centerPbIcon, 1);
-    EXPECT_EQ(model.rightPbIcon, 1);
-    EXPECT_EQ(model.leftPbIcon, 1);
+    for (std::size_t slot = 0; slot < kPbSlotCount; ++slot) {
+        EXPECT_EQ(model.pbNames[slot], gbk("－")) << slot;
+        EXPECT_EQ(model.pbIcons[slot], 1) << slot;
+    }
     EXPECT_EQ(model.triggers.pbFullAction, gbk(" － "));
     EXPECT_EQ(model.triggers.bossAction, gbk(" － "));
     EXPECT_EQ(model.triggers.nearDeathAction, gbk(" － "));
     EXPECT_EQ(model.triggers.deathAction, gbk(" － "));
     EXPECT_EQ(model.triggers.actionRate, " 0%");
     EXPECT_EQ(model.level, 5);
-    EXPECT_EQ(model.def, 5);
-    EXPECT_EQ(model.pow + model.dex + model.mind + model.synchro + model.iq, 0);
-    EXPECT_EQ(model.defProgress + model.powProgress + model.dexProgress + model.mindProgress, 0);
+    EXPECT_EQ(model.stats, (std::array<std::int32_t, kStatCount>{5, 0, 0, 0}));
+    EXPECT_EQ(model.synchro + model.iq, 0);
+    EXPECT_EQ(model.progress, (std::array<std::int32_t, kStatCount>{}));
     EXPECT_EQ(model.formPicture, 1);
     EXPECT_EQ(model.feedTablePicture, 1);
     EXPECT_FALSE(model.storeEnabled);
@@ -200,9 +200,8 @@ TEST_F(PlannerTest, TotalsStopAtTheLargestValueInsteadOfWrapping) {
     planner.onStoreClicked();
     EXPECT_EQ(planner.record().timeUnits, std::numeric_limits<std::int32_t>::max());
     // The time summary of the largest total: 2147483647 seconds held in 32 bits.
-    EXPECT_EQ(ui.lastModel.totalHours, 596523);
-    EXPECT_EQ(ui.lastModel.minutesShown, 14);
-    EXPECT_EQ(ui.lastModel.secondsShown, 7);
+    EXPECT_EQ(ui.lastModel.logSummary,
+              gbk("\r\n------------------------\r\n596523 小时 14 分 7 秒\r\n2147483647 美塞塔"));
 }
 
 TEST_F(PlannerTest, ClassAndIdChoicesLogClassFirst) {

@@ -57,7 +57,8 @@ class MainWindowTest : public testing_window::WindowTest {
     // The log box holds exactly the log and its summary, the caret after the last character.
     void expectLogBoxMatchesPlanner() {
         const QPlainTextEdit& box = find<QPlainTextEdit>("编辑框12");
-        EXPECT_EQ(box.toPlainText(), fromGbkLines(window->planner().displayModel().logBoxText()));
+        const DisplayModel model = window->planner().displayModel();
+        EXPECT_EQ(box.toPlainText(), fromGbkLines(std::string(model.feedLog) + model.logSummary));
         EXPECT_TRUE(box.textCursor().atEnd());
     }
 };

@@ -6,7 +6,9 @@
 #include <QProgressBar>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <cstddef>
+#include <string>
 
 #include "assets/pictures.h"
 #include "window/qt/gbk_text.h"
@@ -15,6 +17,11 @@
 
 namespace kelvane {
 namespace {
+
+// The trigger fields in the order of DisplayControls::triggers.
+constexpr std::array<std::string TriggerFields::*, 5> kTriggerOrder{
+    &TriggerFields::pbFullAction, &TriggerFields::bossAction, &TriggerFields::nearDeathAction,
+    &TriggerFields::deathAction, &TriggerFields::actionRate};
 
 // Writes a value through `write` when nothing was shown yet or it differs from what is shown.
 template <typename T, typename Write>
@@ -45,11 +52,9 @@ DisplayApplier::DisplayApplier(const DisplayControls& controls)
     : controls_(controls), logBox_(*controls.logBox) {}
 
 void DisplayApplier::apply(const DisplayModel& model) {
-    const bool first = !shown_.has_value();
-    if (first) {
-        shown_.emplace();
-    }
-    ShownDisplay& shown = *shown_;
+    const bool first = !shownAny_;
+    shownAny_ = true;
+    DisplayModel& shown = shown_;
     const DisplayControls& c = controls_;
     auto caption = [](QLabel* label) {
         return [label](const std::string& gbk) { toolkit::setCaption(*label, fromGbk(gbk)); };
@@ -61,39 +66,33 @@ void DisplayApplier::apply(const DisplayModel& model) {
     writeIfChanged(first, shown.formNameRed, model.formNameRed,
                    [&](bool red) { toolkit::setTextColour(*c.formName, red); });
     writeIfChanged(first, shown.formName, model.formName, caption(c.formName));
-    writeIfChanged(first, shown.centerPb, model.centerPb, caption(c.centerPb));
-    writeIfChanged(first, shown.rightPb, model.rightPb, caption(c.rightPb));
-    writeIfChanged(first, shown.leftPb, model.leftPb, caption(c.leftPb));
+    for (std::size_t slot = 0; slot < kPbSlotCount; ++slot) {
+        writeIfChanged(first, shown.pbNames[slot], model.pbNames[slot], caption(c.pbNames[slot]));
+    }
 
-    const std::array<const std::string*, 5> triggers{
-        &model.triggers.pbFullAction, &model.triggers.bossAction, &model.triggers.nearDeathAction,
-        &model.triggers.deathAction, &model.triggers.actionRate};
-    for (std::size_t k = 0; k < triggers.size(); ++k) {
-        writeIfChanged(first, shown.triggers[k], *triggers[k], caption(c.triggers[k]));
+    for (std::size_t k = 0; k < kTriggerOrder.size(); ++k) {
+        const auto field = kTriggerOrder[k];
+        writeIfChanged(first, shown.triggers.*field, model.triggers.*field, caption(c.triggers[k]));
     }
 
     writeIfChanged(first, shown.level, model.level, number(c.level));
     writeIfChanged(first, shown.synchro, model.synchro, number(c.synchro));
     writeIfChanged(first, shown.iq, model.iq, number(c.iq));
-    const std::array<std::int32_t, 4> stats{model.def, model.pow, model.dex, model.mind};
-    const std::array<std::int32_t, 4> progress{model.defProgress, model.powProgress,
-                                               model.dexProgress, model.mindProgress};
-    for (std::size_t k = 0; k < stats.size(); ++k) {
-        writeIfChanged(first, shown.stats[k], stats[k], number(c.stats[k]));
-    }
-    for (std::size_t k = 0; k < progress.size(); ++k) {
-        QProgressBar* bar = c.bars[k];
-        QLabel* label = c.progress[k];
-        writeIfChanged(first, shown.progress[k], progress[k], [bar, label](std::int32_t value) {
-            toolkit::setCaption(*label, QString::number(value));
-            toolkit::setBarPosition(*bar, value);
-        });
+    for (std::size_t stat = 0; stat < kStatCount; ++stat) {
+        writeIfChanged(first, shown.stats[stat], model.stats[stat], number(c.stats[stat]));
+        QProgressBar* bar = c.progressBars[stat];
+        QLabel* label = c.progress[stat];
+        writeIfChanged(first, shown.progress[stat], model.progress[stat],
+                       [bar, label](std::int32_t value) {
+                           toolkit::setCaption(*label, QString::number(value));
+                           toolkit::setBarPosition(*bar, value);
+                       });
     }
 
     showPicture(*c.formPicture, shown.formPicture, model.formPicture, &formPicture);
-    showPicture(*c.centerPbIcon, shown.centerPbIcon, model.centerPbIcon, &pbIcon);
-    showPicture(*c.rightPbIcon, shown.rightPbIcon, model.rightPbIcon, &pbIcon);
-    showPicture(*c.leftPbIcon, shown.leftPbIcon, model.leftPbIcon, &pbIcon);
+    for (std::size_t slot = 0; slot < kPbSlotCount; ++slot) {
+        showPicture(*c.pbIcons[slot], shown.pbIcons[slot], model.pbIcons[slot], &pbIcon);
+    }
 
     writeIfChanged(first, shown.storeEnabled, model.storeEnabled,
                    [&](bool enabled) { toolkit::setEnabled(*c.storeButton, enabled); });
