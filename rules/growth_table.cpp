@@ -1,5 +1,6 @@
 #include "rules/growth_table.h"
 
+#include <array>
 #include <cstddef>
 
 #include "rules/lists.h"
@@ -126,46 +127,15 @@ constexpr DeltaTable kDeltas{{
     }},
 }};
 
-// The byte rule of a growth cell: d >= 0 as the byte d, a negative d as the byte 256 + d.
-constexpr std::uint8_t storeDelta(int delta) {
-    return static_cast<std::uint8_t>(delta < 0 ? 256 + delta : delta);
-}
-
-constexpr auto kStored = [] {
-    std::array<std::array<FeedGrowth, kItemCount>, kFeedTableCount> stored{};
-    for (std::size_t t = 0; t < kDeltas.size(); ++t) {
-        for (std::size_t i = 0; i < kDeltas[t].size(); ++i) {
-            for (std::size_t p = 0; p < 6; ++p) {
-                stored[t][i][p] = storeDelta(kDeltas[t][i][p]);
-            }
-        }
-    }
-    return stored;
-}();
-
 }  // namespace
 
-const FeedGrowth* findGrowthCell(int feedTableIndex, int item) {
-    if (feedTableIndex < 1 || feedTableIndex > kFeedTableCount || item < 1 || item > kItemCount) {
-        return nullptr;
-    }
-    return &kStored[static_cast<std::size_t>(feedTableIndex - 1)]
-                   [static_cast<std::size_t>(item - 1)];
-}
-
-int readDelta(std::uint8_t stored) {
-    // Stored deltas lie in -25..50, so the bytes are 0..50 or 231..255; 100 splits the two kinds.
-    return stored <= 100 ? stored : stored - 256;
-}
-
 std::optional<GrowthDeltas> growthDeltas(int feedTableIndex, int item) {
-    const FeedGrowth* cell = findGrowthCell(feedTableIndex, item);
-    if (cell == nullptr) {
+    if (feedTableIndex < 1 || feedTableIndex > kFeedTableCount || item < 1 || item > kItemCount) {
         return std::nullopt;
     }
-    const FeedGrowth& c = *cell;
-    return GrowthDeltas{readDelta(c[0]), readDelta(c[1]), readDelta(c[2]),
-                        readDelta(c[3]), readDelta(c[4]), readDelta(c[5])};
+    const Deltas& d =
+        kDeltas[static_cast<std::size_t>(feedTableIndex - 1)][static_cast<std::size_t>(item - 1)];
+    return GrowthDeltas{d[0], d[1], d[2], d[3], d[4], d[5]};
 }
 
 }  // namespace kelvane

@@ -71,9 +71,8 @@ TEST(GrowthTable, ColumnTotalsOfEveryTable) {
     }
 }
 
-// Every cell: each delta within the range of its position, stored by the byte rule (d itself, or
-// 256 + d when negative) and read back as d.
-TEST(GrowthTable, EveryCellIsStoredByTheByteRuleWithinItsRange) {
+// Every cell: each delta within the range of its position, and each end of each range reached.
+TEST(GrowthTable, EveryCellLiesWithinTheRangeOfItsPosition) {
     const Deltas lowest{-3, -2, -15, -25, -15, -25};
     const Deltas highest{6, 5, 25, 50, 44, 50};
     Deltas seenLowest{};
@@ -81,14 +80,9 @@ TEST(GrowthTable, EveryCellIsStoredByTheByteRuleWithinItsRange) {
     for (int table = 1; table <= kFeedTableCount; ++table) {
         for (int item = 1; item <= kItemCount; ++item) {
             SCOPED_TRACE(testing::Message() << "table " << table << " item " << item);
-            const FeedGrowth* cell = findGrowthCell(table, item);
-            ASSERT_NE(cell, nullptr);
+            ASSERT_TRUE(growthDeltas(table, item).has_value());
             const Deltas d = deltasOf(table, item);
             for (std::size_t p = 0; p < 6; ++p) {
-                const int stored = (*cell)[p];
-                EXPECT_TRUE(stored <= 50 || stored >= 231) << "position " << p;
-                EXPECT_EQ(stored, d[p] < 0 ? 256 + d[p] : d[p]) << "position " << p;
-                EXPECT_EQ(readDelta((*cell)[p]), d[p]) << "position " << p;
                 EXPECT_GE(d[p], lowest[p]) << "position " << p;
                 EXPECT_LE(d[p], highest[p]) << "position " << p;
                 seenLowest[p] = std::min(seenLowest[p], d[p]);
@@ -96,31 +90,14 @@ TEST(GrowthTable, EveryCellIsStoredByTheByteRuleWithinItsRange) {
             }
         }
     }
-    // The ranges are the tables' own: each end is reached.
     EXPECT_EQ(seenLowest, lowest);
     EXPECT_EQ(seenHighest, highest);
 }
 
-TEST(GrowthTable, ExtremeDeltasAndTheirBytes) {
-    EXPECT_EQ((*findGrowthCell(1, 3))[3], 50);   // POW +50
-    EXPECT_EQ((*findGrowthCell(1, 6))[5], 50);   // MIND +50
-    EXPECT_EQ((*findGrowthCell(8, 3))[5], 231);  // MIND -25
-    EXPECT_EQ((*findGrowthCell(8, 6))[3], 231);  // POW -25
-    EXPECT_EQ((*findGrowthCell(2, 1))[5], 255);  // MIND -1
-    EXPECT_EQ(readDelta(255), -1);
-}
-
-TEST(GrowthTable, ByteRuleSplitsAtOneHundred) {
-    for (int b = 0; b <= 255; ++b) {
-        EXPECT_EQ(readDelta(static_cast<std::uint8_t>(b)), b <= 100 ? b : b - 256) << b;
-    }
-}
-
-TEST(GrowthTable, IndicesOutsideTheTableFindNoCell) {
+TEST(GrowthTable, IndicesOutsideTheTableHaveNoDeltas) {
     const std::array<std::array<int, 2>, 8> outside{
         {{0, 1}, {9, 1}, {1, 0}, {1, 12}, {-1, 5}, {5, -1}, {INT32_MIN, INT32_MAX}, {8, 100}}};
     for (const auto& [table, item] : outside) {
-        EXPECT_EQ(findGrowthCell(table, item), nullptr) << table << "," << item;
         EXPECT_FALSE(growthDeltas(table, item).has_value()) << table << "," << item;
     }
 }
