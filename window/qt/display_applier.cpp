@@ -42,7 +42,7 @@ void showPicture(PictureBox& box, int& shown, int wanted, QImage (*picture)(int)
     if (image.isNull()) {
         return;
     }
-    toolkit::setPicture(box, image);
+    box.setPicture(image);
     shown = wanted;
 }
 
@@ -57,10 +57,10 @@ void DisplayApplier::apply(const DisplayModel& model) {
     DisplayModel& shown = shown_;
     const DisplayControls& c = controls_;
     auto caption = [](QLabel* label) {
-        return [label](const std::string& gbk) { toolkit::setCaption(*label, fromGbk(gbk)); };
+        return [label](const std::string& gbk) { label->setText(fromGbk(gbk)); };
     };
     auto number = [](QLabel* label) {
-        return [label](std::int32_t value) { toolkit::setCaption(*label, QString::number(value)); };
+        return [label](std::int32_t value) { label->setText(QString::number(value)); };
     };
 
     writeIfChanged(first, shown.formNameRed, model.formNameRed,
@@ -84,7 +84,7 @@ void DisplayApplier::apply(const DisplayModel& model) {
         QLabel* label = c.progress[stat];
         writeIfChanged(first, shown.progress[stat], model.progress[stat],
                        [bar, label](std::int32_t value) {
-                           toolkit::setCaption(*label, QString::number(value));
+                           label->setText(QString::number(value));
                            toolkit::setBarPosition(*bar, value);
                        });
     }
@@ -95,16 +95,15 @@ void DisplayApplier::apply(const DisplayModel& model) {
     }
 
     writeIfChanged(first, shown.storeEnabled, model.storeEnabled,
-                   [&](bool enabled) { toolkit::setEnabled(*c.storeButton, enabled); });
+                   [&](bool enabled) { c.storeButton->setEnabled(enabled); });
     logBox_.show(model.feedLog, model.logSummary, model.logEpoch);
     writeIfChanged(first, shown.undoEnabled, model.undoEnabled,
-                   [&](bool enabled) { toolkit::setEnabled(*c.undoButton, enabled); });
+                   [&](bool enabled) { c.undoButton->setEnabled(enabled); });
     writeIfChanged(first, shown.undoCounter, model.undoCounter, caption(c.undoCounter));
     showPicture(*c.feedTablePicture, shown.feedTablePicture, model.feedTablePicture,
                 &feedTablePicture);
-    writeIfChanged(first, shown.rulesPage, model.rulesPage, [&](const std::string& gbk) {
-        toolkit::setContent(*c.rulesPage, fromGbkLines(gbk));
-    });
+    writeIfChanged(first, shown.rulesPage, model.rulesPage,
+                   [&](const std::string& gbk) { c.rulesPage->setPlainText(fromGbkLines(gbk)); });
 }
 
 }  // namespace kelvane

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
@@ -295,14 +296,12 @@ void MainWindow::bindEvents() {
         // so that what the user types next replaces it rather than being appended to it.
         connect(box, &QLineEdit::textChanged, this, [box](const QString& content) {
             if (auto corrected = Planner::onCountChanged(content.toStdString())) {
-                toolkit::setContent(*box, QString::fromStdString(*corrected));
+                box->setText(QString::fromStdString(*corrected));
                 box->selectAll();
             }
         });
         connect(&control<QPushButton>(feedButtonName(item)), &QAbstractButton::clicked, this,
-                [this, item, box] {
-                    planner_.onFeedClicked(item, toolkit::content(*box).toStdString());
-                });
+                [this, item, box] { planner_.onFeedClicked(item, box->text().toStdString()); });
     }
     connect(&control<QPushButton>("按钮12"), &QAbstractButton::clicked, this,
             [this] { planner_.useMagCell(); });
@@ -357,17 +356,17 @@ void MainWindow::showChoices(int classIndex, int idIndex, bool storeEveryTime) {
     // leaves the list as it is.
     auto show = [](QComboBox& list, int index) {
         if (index >= 1 && index <= list.count()) {
-            toolkit::selectByText(list, toolkit::itemText(list, index - 1));
+            toolkit::selectByText(list, list.itemText(index - 1));
         }
     };
     show(control<QComboBox>("组合框1"), classIndex);
     show(control<QComboBox>("组合框2"), idIndex);
-    toolkit::setChecked(control<QCheckBox>("选择框1"), storeEveryTime);
+    control<QCheckBox>("选择框1").setChecked(storeEveryTime);  // raises no click event
 }
 
 void MainWindow::resetInputs() {
     for (int item = 1; item <= kItemCount; ++item) {
-        toolkit::setContent(control<QLineEdit>(countBoxName(item)), QStringLiteral("1"));
+        control<QLineEdit>(countBoxName(item)).setText(QStringLiteral("1"));
     }
     toolkit::selectByText(control<QComboBox>("组合框3"), fromGbk(magCellPrompt()));
 }

@@ -1,35 +1,21 @@
 #include "window/qt/toolkit.h"
 
-#include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
-#include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
-#include <QWidget>
 #include <algorithm>
 
-#include "window/qt/picture_box.h"
-
 namespace kelvane::toolkit {
-
-void setCaption(QLabel& label, const QString& caption) {
-    label.setText(caption);
-}
 
 void setTextColour(QLabel& label, bool red) {
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, red ? QColor(255, 0, 0) : QColor(0, 0, 0));
     label.setPalette(palette);
-}
-
-void setPicture(PictureBox& box, const QImage& picture) {
-    box.setPicture(picture);
 }
 
 void setBarPosition(QProgressBar& bar, int position) {
@@ -42,33 +28,9 @@ void setBarPosition(QProgressBar& bar, int position) {
     bar.setUpdatesEnabled(true);
 }
 
-void setEnabled(QWidget& control, bool enabled) {
-    control.setEnabled(enabled);
-}
-
-QString content(const QLineEdit& box) {
-    return box.text();
-}
-
-void setContent(QLineEdit& box, const QString& text) {
-    box.setText(text);
-}
-
-void setContent(QPlainTextEdit& box, const QString& text) {
-    box.setPlainText(text);
-}
-
 void caretToEnd(QPlainTextEdit& box) {
     box.moveCursor(QTextCursor::End);
     box.ensureCursorVisible();
-}
-
-void setChecked(QCheckBox& box, bool checked) {
-    box.setChecked(checked);
-}
-
-QString itemText(const QComboBox& list, int index) {
-    return list.itemText(index);
 }
 
 bool selectByText(QComboBox& list, const QString& text) {
