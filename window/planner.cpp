@@ -28,24 +28,33 @@ struct PlannerTexts {
     std::string aboutTitle;     // "关于"
     std::string saveFailed;     // the first line of a failed save's message
     std::string openFailed;     // the first line of a refused Open's message
+    std::string planUnchanged;  // the last line of both
     std::string credit;
 };
 
 const PlannerTexts& texts() {
     static const PlannerTexts built{
-        utf8ToGbk("-> 存仓"), utf8ToGbk("-> 每回存仓(On)"), utf8ToGbk("-> 每回存仓(Off)"),
-        utf8ToGbk("关于"),    utf8ToGbk("方案未保存　　"),  utf8ToGbk("无法打开文件　　"),
+        utf8ToGbk("-> 存仓"),
+        utf8ToGbk("-> 每回存仓(On)"),
+        utf8ToGbk("-> 每回存仓(Off)"),
+        utf8ToGbk("关于"),
+        utf8ToGbk("方案未保存　　"),
+        utf8ToGbk("无法打开文件　　"),
+        utf8ToGbk("当前方案没有改变。"),
         "Kelvane Mag Team",
     };
     return built;
 }
 
-// A message box text: the first line, and the reason after an empty line when there is one.
-std::string messageWithReason(const std::string& firstLine, const std::string& reason) {
-    if (reason.empty()) {
-        return firstLine;
+// The message of a Save or Open that did not happen: the first line, after an empty line the
+// reason when there is one, and last that the plan on screen is still the one it was, so that
+// the user knows nothing was lost.
+std::string failureMessage(const std::string& firstLine, const std::string& reason) {
+    std::string text = firstLine + "\r\n\r\n";
+    if (!reason.empty()) {
+        text += reason + "\r\n";
     }
-    return firstLine + "\r\n\r\n" + reason;
+    return text + texts().planUnchanged;
 }
 
 }  // namespace
@@ -210,7 +219,7 @@ void Planner::onSaveMenu() {
     // A plan too large for Open to take back is not written at all.
     if (const std::optional<std::string> failure =
             files_.writeAtomically(currentFileName_, encodeMagFile(mag_), kMaxMagFileBytes)) {
-        ui_.showMessage(messageWithReason(texts().saveFailed, *failure), std::string());
+        ui_.showMessage(failureMessage(texts().saveFailed, *failure), std::string());
     }
 }
 
@@ -220,15 +229,14 @@ void Planner::onOpenMenu() {
         // Only a file that passes every check replaces the record; any other leaves it as it was.
         FileAccess::ReadResult read = files_.readWhole(currentFileName_, kMaxMagFileBytes);
         if (!read.bytes.has_value()) {
-            ui_.showMessage(messageWithReason(texts().openFailed, read.reason), std::string());
+            ui_.showMessage(failureMessage(texts().openFailed, read.reason), std::string());
         } else {
             DecodedMagFile decoded = decodeMagFile(*read.bytes);
             if (decoded.record.has_value()) {
                 mag_ = std::move(*decoded.record);
                 ++logEpoch_;
             } else {
-                ui_.showMessage(messageWithReason(texts().openFailed, decoded.reason),
-                                std::string());
+                ui_.showMessage(failureMessage(texts().openFailed, decoded.reason), std::string());
             }
         }
     }

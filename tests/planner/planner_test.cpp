@@ -589,7 +589,7 @@ TEST_F(PlannerTest, FailedSaveSaysThePlanWasNotSaved) {
     ui.saveAnswers.push_back("/no/such/folder/plan.mag");
     planner.onSaveMenu();
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, gbk("方案未保存　　\r\n\r\n文件夹不存在"));
+    EXPECT_EQ(ui.messages[0].text, gbk("方案未保存　　\r\n\r\n文件夹不存在\r\n当前方案没有改变。"));
     EXPECT_EQ(ui.messages[0].title, "");
     EXPECT_TRUE(files.files.empty());
     EXPECT_RECORD_EQ(kept, planner.record());
