@@ -225,22 +225,26 @@ void Planner::onSaveMenu() {
 
 void Planner::onOpenMenu() {
     currentFileName_ = ui_.askOpenFileName().value_or(std::string());
-    if (!currentFileName_.empty()) {
-        // Only a file that passes every check replaces the record; any other leaves it as it was.
-        FileAccess::ReadResult read = files_.readWhole(currentFileName_, kMaxMagFileBytes);
-        if (!read.bytes.has_value()) {
-            ui_.showMessage(failureMessage(texts().openFailed, read.reason), std::string());
-        } else {
-            DecodedMagFile decoded = decodeMagFile(*read.bytes);
-            if (decoded.record.has_value()) {
-                mag_ = std::move(*decoded.record);
-                ++logEpoch_;
-            } else {
-                ui_.showMessage(failureMessage(texts().openFailed, decoded.reason), std::string());
-            }
-        }
+    // A cancel, and a file that is refused, leave everything as it was: the record, its choices
+    // and the undo history with its count. Emptying the history here would lose the steps the
+    // user could still undo, for a plan that did not change.
+    if (currentFileName_.empty()) {
+        return;
     }
-    // Also after a cancel or a refused file: the choices re-shown, the history emptied.
+    FileAccess::ReadResult read = files_.readWhole(currentFileName_, kMaxMagFileBytes);
+    if (!read.bytes.has_value()) {
+        ui_.showMessage(failureMessage(texts().openFailed, read.reason), std::string());
+        return;
+    }
+    // Only a file that passes every check replaces the record.
+    DecodedMagFile decoded = decodeMagFile(*read.bytes);
+    if (!decoded.record.has_value()) {
+        ui_.showMessage(failureMessage(texts().openFailed, decoded.reason), std::string());
+        return;
+    }
+    // A plan read: its choices shown and a new history begun.
+    mag_ = std::move(*decoded.record);
+    ++logEpoch_;
     ui_.showChoices(mag_.classIndex, mag_.idIndex, mag_.storeEveryTime);
     editedSinceLoad_ = 0;
     undoHistory_.clear();
