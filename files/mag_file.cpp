@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "files/little_endian.h"
@@ -23,52 +25,100 @@ std::size_t fieldsBeforeTheFirstText() {
     return count;
 }
 
-// The reasons a file is refused, written once in UTF-8 and handed out as GBK.
+// The reasons a file is refused without naming a field, written once in UTF-8 and handed out as
+// GBK.
 enum class Reason {
     kEmpty,
     kTooLarge,
     kCutShort,
-    kTooLong,
-    kOutOfRange,
-    kBadText,
-    kMismatch,
+    kExtraBytes,
     kDamaged,
     kNotAPlan,
 };
 
 const std::string& reasonText(Reason reason) {
-    static const std::array<std::string, 9> texts{
-        utf8ToGbk("文件为空"),   utf8ToGbk("文件过大"),     utf8ToGbk("文件不完整"),
-        utf8ToGbk("文件过长"),   utf8ToGbk("数值超出范围"), utf8ToGbk("文本无效"),
-        utf8ToGbk("数值不一致"), utf8ToGbk("文件已损坏"),   utf8ToGbk("不是方案文件"),
+    static const std::array<std::string, 6> texts{
+        utf8ToGbk("文件为空"),   utf8ToGbk("文件过大"),
+        utf8ToGbk("文件不完整"), utf8ToGbk("方案之后还有多余的数据"),
+        utf8ToGbk("文件已损坏"), utf8ToGbk("不是方案文件"),
     };
     return texts[static_cast<std::size_t>(reason)];
 }
 
-// "数值超出范围: formIndex": the field names are ASCII, so GBK as they are.
-std::string fieldReason(Reason reason, const char* fieldName) {
-    return reasonText(reason) + ": " + fieldName;
+const MagField& fieldOf(std::int32_t MagRecord::*member) {
+    return *std::find_if(magFields().begin(), magFields().end(),
+                         [member](const MagField& field) { return field.integer == member; });
 }
 
-// Why the value of one field lies outside what the planner ever holds, or nothing. A boolean of
-// the record holds 0 or 1 by its type; in a file it is checked as it is read.
-std::optional<Reason> fieldFault(const MagField& field, const MagRecord& mag) {
+const MagField& fieldOf(bool MagRecord::*member) {
+    return *std::find_if(magFields().begin(), magFields().end(),
+                         [member](const MagField& field) { return field.boolean == member; });
+}
+
+// A field's value outside its range, in words: "形态编号 999 不在 1..75 之内". value is what the
+// file or the record holds; for a boolean read from a file, the number stored for it.
+std::string outOfRangeText(const MagField& field, std::int64_t value) {
+    const std::string shown = std::string(field.words) + " " + std::to_string(value);
+    switch (field.kind) {
+        case FieldKind::kInteger:
+            if (field.max == kNoUpperLimit) {
+                return shown + " 小于 " + std::to_string(field.min);
+            }
+            return shown + " 不在 " + std::to_string(field.min) + ".." + std::to_string(field.max) +
+                   " 之内";
+        case FieldKind::kBoolean:
+            return shown + " 不是 0 或 1";
+        case FieldKind::kText:
+            break;
+    }
+    return shown;
+}
+
+// A text that its rule does not allow. Its bytes are not shown: they may be anything, of any
+// length.
+std::string badTextText(const MagField& field) {
+    switch (field.textRule) {
+        case TextRule::kPbWordOrEmptySlot:
+            return std::string(field.words) + "不是PB名称或“－”";
+        case TextRule::kPbWordOrEmptyText:
+            return std::string(field.words) + "不是PB名称";
+        case TextRule::kAny:
+            break;
+    }
+    return std::string(field.words) + "中有零字节";
+}
+
+// Why the value of one field lies outside what the planner ever holds (GBK), or nothing.
+std::optional<std::string> fieldFault(const MagField& field, const MagRecord& mag) {
     if (fieldInRange(field, mag)) {
         return std::nullopt;
     }
-    return field.kind == FieldKind::kText ? Reason::kBadText : Reason::kOutOfRange;
+    if (field.kind == FieldKind::kText) {
+        return utf8ToGbk(badTextText(field));
+    }
+    return utf8ToGbk(outOfRangeText(field, mag.*field.integer));
 }
 
-// The values that are tied to each other, as the reason naming the field that breaks the tie.
+// The values that are tied to each other, as the reason that says how the tie is broken (GBK).
 std::optional<std::string> mismatch(const MagRecord& mag) {
     // The feeding step recomputes the level from the four stats after every stat it raises, and
     // nothing else writes either side, so the planner never holds a level that differs from it.
-    if (mag.level != mag.def + mag.pow + mag.dex + mag.mind) {
-        return fieldReason(Reason::kMismatch, "level");
+    const std::int64_t statSum = static_cast<std::int64_t>(mag.def) + mag.pow + mag.dex + mag.mind;
+    if (mag.level != statSum) {
+        return utf8ToGbk(std::string(fieldOf(&MagRecord::level).words) + " " +
+                         std::to_string(mag.level) + " 不等于 " + fieldOf(&MagRecord::def).words +
+                         "、" + fieldOf(&MagRecord::pow).words + "、" +
+                         fieldOf(&MagRecord::dex).words + "、" + fieldOf(&MagRecord::mind).words +
+                         " 之和 " + std::to_string(statSum));
     }
     // Store every time switches the surcharge on and off together with itself.
-    if (mag.storeSurcharge != (mag.storeEveryTime ? 2 : 0)) {
-        return fieldReason(Reason::kMismatch, "storeSurcharge");
+    const std::int32_t surcharge = mag.storeEveryTime ? 2 : 0;
+    if (mag.storeSurcharge != surcharge) {
+        return utf8ToGbk(std::string(fieldOf(&MagRecord::storeEveryTime).words) +
+                         (mag.storeEveryTime ? "已开启，" : "已关闭，") +
+                         fieldOf(&MagRecord::storeSurcharge).words + "应为 " +
+                         std::to_string(surcharge) + " 而不是 " +
+                         std::to_string(mag.storeSurcharge));
     }
     return std::nullopt;
 }
@@ -107,7 +157,7 @@ class Reader {
 // Reads one value into its field. Returns false when the file ends before the value does; sets
 // fault when the value lies outside its field's range.
 bool readField(Reader& reader, const MagField& field, MagRecord& mag,
-               std::optional<Reason>& fault) {
+               std::optional<std::string>& fault) {
     switch (field.kind) {
         case FieldKind::kInteger:
             if (!reader.readInteger(mag.*field.integer)) {
@@ -121,7 +171,7 @@ bool readField(Reader& reader, const MagField& field, MagRecord& mag,
             }
             // A boolean is 0 or 1 on disk; anything else would not write back the same.
             if (value != 0 && value != 1) {
-                fault = Reason::kOutOfRange;
+                fault = utf8ToGbk(outOfRangeText(field, value));
                 return true;
             }
             mag.*field.boolean = value == 1;
@@ -177,16 +227,16 @@ DecodedMagFile decodeMagFile(std::string_view bytes) {
     Reader reader(bytes);
     bool cutShort = false;
     std::size_t faultIndex = 0;  // the first field out of range, when fault is set
-    std::optional<Reason> fault;
+    std::optional<std::string> fault;
     const auto& fields = magFields();
     for (std::size_t index = 0; index < fields.size(); ++index) {
-        std::optional<Reason> valueFault;
+        std::optional<std::string> valueFault;
         if (!readField(reader, fields[index], mag, valueFault)) {
             cutShort = true;
             break;
         }
         if (valueFault && !fault) {
-            fault = valueFault;
+            fault = std::move(valueFault);
             faultIndex = index;
         }
     }
@@ -194,7 +244,7 @@ DecodedMagFile decodeMagFile(std::string_view bytes) {
     // only there is a value out of range the fault of its field.
     if (!cutShort && reader.atEnd()) {
         if (fault) {
-            return refused(fieldReason(*fault, fields[faultIndex].name));
+            return refused(std::move(*fault));
         }
         if (auto reason = mismatch(mag)) {
             return refused(std::move(*reason));
@@ -210,7 +260,7 @@ DecodedMagFile decodeMagFile(std::string_view bytes) {
             return refused(reasonText(Reason::kCutShort));
         }
         if (!mismatch(mag)) {
-            return refused(reasonText(Reason::kTooLong));
+            return refused(reasonText(Reason::kExtraBytes));
         }
         return refused(reasonText(Reason::kDamaged));
     }
@@ -220,8 +270,8 @@ DecodedMagFile decodeMagFile(std::string_view bytes) {
 
 std::optional<std::string> checkMagRecord(const MagRecord& mag) {
     for (const MagField& field : magFields()) {
-        if (const std::optional<Reason> fault = fieldFault(field, mag)) {
-            return fieldReason(*fault, field.name);
+        if (std::optional<std::string> fault = fieldFault(field, mag)) {
+            return fault;
         }
     }
     return mismatch(mag);

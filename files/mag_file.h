@@ -21,12 +21,13 @@ struct DecodedMagFile {
 };
 
 // Reads a whole file and checks every field against its range; rejects, never repairs. A refusal
-// names a field only when the file has exactly the layout of a plan; a file that ends early or
-// goes on past the last value is cut short, too long, damaged or not a plan at all.
+// names a field, in words with its value and range, only when the file has exactly the layout of
+// a plan; a file that ends early or goes on past the last value is cut short, a plan with extra
+// bytes after it, damaged or not a plan at all.
 DecodedMagFile decodeMagFile(std::string_view bytes);
 
-// Why a record is not one the planner could have made (GBK), or nothing when every field is in
-// its range.
+// Why a record is not one the planner could have made (GBK, in the words of a refused file), or
+// nothing when every field is in its range and the tied values agree.
 std::optional<std::string> checkMagRecord(const MagRecord& mag);
 
 }  // namespace kelvane

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "rules/mag_record.h"
@@ -17,11 +18,17 @@ enum class TextRule {
     kPbWordOrEmptyText,  // formPb, which only ever receives PB words
 };
 
-// One field of the record: its name (in the reasons of a refused file, in test failures and in
-// the scenario dump), its member, and the range that every record the planner holds keeps it in.
-// Exactly one of the three member pointers is set, the one of its kind.
+// The upper end of a total's range: the totals saturate at the top of the 32-bit range instead of
+// wrapping, so they have no upper limit of their own.
+inline constexpr std::int32_t kNoUpperLimit = std::numeric_limits<std::int32_t>::max();
+
+// One field of the record: its name (in test failures and the scenario dump), the field in the
+// user's words (UTF-8, in the reasons of a refused file), its member, and the range that every
+// record the planner holds keeps it in. Exactly one of the three member pointers is set, the one
+// of its kind.
 struct MagField {
     const char* name;
+    const char* words;
     FieldKind kind;
     std::int32_t MagRecord::*integer = nullptr;
     bool MagRecord::*boolean = nullptr;

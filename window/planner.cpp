@@ -20,9 +20,10 @@ namespace {
 constexpr std::string_view kVersionText = KELVANE_VERSION;
 
 struct PlannerTexts {
-    std::string aboutTitle;  // "关于"
-    std::string saveFailed;  // the first line of a failed save's message
-    std::string openFailed;  // the first line of a refused Open's message
+    std::string aboutTitle;     // "关于"
+    std::string saveFailed;     // the first line of a failed save's message
+    std::string openFailed;     // the first line of a refused Open's message
+    std::string planUnchanged;  // the last line of both
     std::string credit;
 };
 
@@ -31,17 +32,21 @@ const PlannerTexts& texts() {
         utf8ToGbk("关于"),
         utf8ToGbk("方案未保存　　"),
         utf8ToGbk("无法打开文件　　"),
+        utf8ToGbk("当前方案没有改变。"),
         "Kelvane Mag Team",
     };
     return built;
 }
 
-// A message box text: the first line, and the reason after an empty line when there is one.
-std::string messageWithReason(const std::string& firstLine, const std::string& reason) {
-    if (reason.empty()) {
-        return firstLine;
+// The message of a Save or Open that did not happen: the first line, after an empty line the
+// reason when there is one, and last that the plan on screen is still the one it was, so that
+// the user knows nothing was lost.
+std::string failureMessage(const std::string& firstLine, const std::string& reason) {
+    std::string text = firstLine + "\r\n\r\n";
+    if (!reason.empty()) {
+        text += reason + "\r\n";
     }
-    return firstLine + "\r\n\r\n" + reason;
+    return text + texts().planUnchanged;
 }
 
 }  // namespace
@@ -190,29 +195,32 @@ void Planner::onSaveMenu() {
     // A plan too large for Open to take back is not written at all.
     if (const std::optional<std::string> failure =
             files_.writeAtomically(currentFileName_, encodeMagFile(mag_), kMaxMagFileBytes)) {
-        ui_.showMessage(messageWithReason(texts().saveFailed, *failure), std::string());
+        ui_.showMessage(failureMessage(texts().saveFailed, *failure), std::string());
     }
 }
 
 void Planner::onOpenMenu() {
     currentFileName_ = ui_.askOpenFileName().value_or(std::string());
-    if (!currentFileName_.empty()) {
-        // Only a file that passes every check replaces the record; any other leaves it as it was.
-        FileAccess::ReadResult read = files_.readWhole(currentFileName_, kMaxMagFileBytes);
-        if (!read.bytes.has_value()) {
-            ui_.showMessage(messageWithReason(texts().openFailed, read.reason), std::string());
-        } else {
-            DecodedMagFile decoded = decodeMagFile(*read.bytes);
-            if (decoded.record.has_value()) {
-                mag_ = std::move(*decoded.record);
-                ++logEpoch_;
-            } else {
-                ui_.showMessage(messageWithReason(texts().openFailed, decoded.reason),
-                                std::string());
-            }
-        }
+    // A cancel, and a file that is refused, leave everything as it was: the record, its choices
+    // and the undo history with its count. Emptying the history here would lose the steps the
+    // user could still undo, for a plan that did not change.
+    if (currentFileName_.empty()) {
+        return;
     }
-    // Also after a cancel or a refused file: the choices re-shown, the history emptied.
+    FileAccess::ReadResult read = files_.readWhole(currentFileName_, kMaxMagFileBytes);
+    if (!read.bytes.has_value()) {
+        ui_.showMessage(failureMessage(texts().openFailed, read.reason), std::string());
+        return;
+    }
+    // Only a file that passes every check replaces the record.
+    DecodedMagFile decoded = decodeMagFile(*read.bytes);
+    if (!decoded.record.has_value()) {
+        ui_.showMessage(failureMessage(texts().openFailed, decoded.reason), std::string());
+        return;
+    }
+    // A plan read: its choices shown and a new history begun.
+    mag_ = std::move(*decoded.record);
+    ++logEpoch_;
     ui_.showChoices(mag_.classIndex, mag_.idIndex, mag_.storeEveryTime);
     editedSinceLoad_ = 0;
     undoHistory_.clear();

@@ -9,10 +9,12 @@
 #include <iterator>
 #include <limits>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "files/little_endian.h"
+#include "rules/mag_record_fields.h"
 #include "tests/files/mag_fixtures.h"
 #include "tests/support/record_compare.h"
 
@@ -174,67 +176,67 @@ std::vector<DamageCase> damageCases() {
         {"LogWithoutItsEndByte", [=] { return std::string(valid).erase(logEnd, 1); }, "文件不完整"},
         {"LastTextRunsToTheEnd", [=] { return valid.substr(0, logEnd) + std::string(20, 'x'); },
          "文件不完整"},
-        {"OneExtraByte", [=] { return valid + '\0'; }, "文件过长"},
-        {"AWholeExtraValue", [=] { return valid + int32Bytes(0); }, "文件过长"},
+        {"OneExtraByte", [=] { return valid + '\0'; }, "方案之后还有多余的数据"},
+        {"AWholeExtraValue", [=] { return valid + int32Bytes(0); }, "方案之后还有多余的数据"},
         {"IsSpecial2", [=] { return patched(valid, kIsSpecialOffset, 2); },
-         "数值超出范围: isSpecial"},
+         "特殊形态标记 2 不是 0 或 1"},
         {"IsSpecialMinus1", [=] { return patched(valid, kIsSpecialOffset, -1); },
-         "数值超出范围: isSpecial"},
+         "特殊形态标记 -1 不是 0 或 1"},
         {"StoreEveryTime2",
          [=] { return patched(valid, valid.size() - kStoreEveryTimeFromEnd, 2); },
-         "数值超出范围: storeEveryTime"},
+         "每回存仓 2 不是 0 或 1"},
         {"CenterPbAbc", [] { return encodedWith([](MagRecord& m) { m.centerPb = "abc"; }); },
-         "文本无效: centerPb"},
+         "中间PB不是PB名称或“－”"},
         {"RightPbEmptyText", [] { return encodedWith([](MagRecord& m) { m.rightPb = ""; }); },
-         "文本无效: rightPb"},
+         "右侧PB不是PB名称或“－”"},
         {"FormPbEmptySlot", [] { return encodedWith([](MagRecord& m) { m.formPb = gbk("－"); }); },
-         "文本无效: formPb"},
+         "第四阶段PB不是PB名称"},
         {"LeftPbAbc", [] { return encodedWith([](MagRecord& m) { m.leftPb = "abc"; }); },
-         "文本无效: leftPb"},
+         "左侧PB不是PB名称或“－”"},
         {"LeftPbWordWithABlank",
          [] { return encodedWith([](MagRecord& m) { m.leftPb = gbk("神像 "); }); },
-         "文本无效: leftPb"},
-        outOfRange("ClassIndex0", &MagRecord::classIndex, 0, "数值超出范围: classIndex"),
-        outOfRange("ClassIndex13", &MagRecord::classIndex, 13, "数值超出范围: classIndex"),
-        outOfRange("IdIndex0", &MagRecord::idIndex, 0, "数值超出范围: idIndex"),
-        outOfRange("IdIndex11", &MagRecord::idIndex, 11, "数值超出范围: idIndex"),
-        outOfRange("FormIndex0", &MagRecord::formIndex, 0, "数值超出范围: formIndex"),
-        outOfRange("FormIndex76", &MagRecord::formIndex, 76, "数值超出范围: formIndex"),
-        outOfRange("FeedTableIndex0", &MagRecord::feedTableIndex, 0,
-                   "数值超出范围: feedTableIndex"),
-        outOfRange("FeedTableIndex9", &MagRecord::feedTableIndex, 9,
-                   "数值超出范围: feedTableIndex"),
+         "左侧PB不是PB名称或“－”"},
+        outOfRange("ClassIndex0", &MagRecord::classIndex, 0, "职业编号 0 不在 1..12 之内"),
+        outOfRange("ClassIndex13", &MagRecord::classIndex, 13, "职业编号 13 不在 1..12 之内"),
+        outOfRange("IdIndex0", &MagRecord::idIndex, 0, "ID编号 0 不在 1..10 之内"),
+        outOfRange("IdIndex11", &MagRecord::idIndex, 11, "ID编号 11 不在 1..10 之内"),
+        outOfRange("FormIndex0", &MagRecord::formIndex, 0, "形态编号 0 不在 1..75 之内"),
+        outOfRange("FormIndex76", &MagRecord::formIndex, 76, "形态编号 76 不在 1..75 之内"),
+        outOfRange("FeedTableIndex0", &MagRecord::feedTableIndex, 0, "喂养表编号 0 不在 1..8 之内"),
+        outOfRange("FeedTableIndex9", &MagRecord::feedTableIndex, 9, "喂养表编号 9 不在 1..8 之内"),
         outOfRange("EvolutionPhaseMinus1", &MagRecord::evolutionPhase, -1,
-                   "数值超出范围: evolutionPhase"),
-        outOfRange("EvolutionPhase4", &MagRecord::evolutionPhase, 4,
-                   "数值超出范围: evolutionPhase"),
-        outOfRange("LastFedItemMinus1", &MagRecord::lastFedItem, -1, "数值超出范围: lastFedItem"),
-        outOfRange("LastFedItem12", &MagRecord::lastFedItem, 12, "数值超出范围: lastFedItem"),
-        outOfRange("Synchro121", &MagRecord::synchro, 121, "数值超出范围: synchro"),
-        outOfRange("SynchroMinus1", &MagRecord::synchro, -1, "数值超出范围: synchro"),
-        outOfRange("Iq201", &MagRecord::iq, 201, "数值超出范围: iq"),
-        outOfRange("Def4", &MagRecord::def, 4, "数值超出范围: def"),
-        outOfRange("Pow201", &MagRecord::pow, 201, "数值超出范围: pow"),
-        outOfRange("DexMinus1", &MagRecord::dex, -1, "数值超出范围: dex"),
-        outOfRange("MindIntMin", &MagRecord::mind, kMin, "数值超出范围: mind"),
-        outOfRange("DefProgress100", &MagRecord::defProgress, 100, "数值超出范围: defProgress"),
+                   "进化阶段 -1 不在 0..3 之内"),
+        outOfRange("EvolutionPhase4", &MagRecord::evolutionPhase, 4, "进化阶段 4 不在 0..3 之内"),
+        outOfRange("LastFedItemMinus1", &MagRecord::lastFedItem, -1,
+                   "最后喂养的道具编号 -1 不在 0..11 之内"),
+        outOfRange("LastFedItem12", &MagRecord::lastFedItem, 12,
+                   "最后喂养的道具编号 12 不在 0..11 之内"),
+        outOfRange("Synchro121", &MagRecord::synchro, 121, "同步 121 不在 0..120 之内"),
+        outOfRange("SynchroMinus1", &MagRecord::synchro, -1, "同步 -1 不在 0..120 之内"),
+        outOfRange("Iq201", &MagRecord::iq, 201, "智商 201 不在 0..200 之内"),
+        outOfRange("Def4", &MagRecord::def, 4, "DEF 4 不在 5..200 之内"),
+        outOfRange("Pow201", &MagRecord::pow, 201, "POW 201 不在 0..200 之内"),
+        outOfRange("DexMinus1", &MagRecord::dex, -1, "DEX -1 不在 0..200 之内"),
+        outOfRange("MindIntMin", &MagRecord::mind, kMin, "MIND -2147483648 不在 0..200 之内"),
+        outOfRange("DefProgress100", &MagRecord::defProgress, 100, "DEF进度 100 不在 0..99 之内"),
         outOfRange("MindProgressMinus1", &MagRecord::mindProgress, -1,
-                   "数值超出范围: mindProgress"),
-        outOfRange("Level201", &MagRecord::level, 201, "数值超出范围: level"),
-        outOfRange("TimeUnitsMinus1", &MagRecord::timeUnits, -1, "数值超出范围: timeUnits"),
-        outOfRange("MesetaSpentIntMin", &MagRecord::mesetaSpent, kMin, "数值超出范围: mesetaSpent"),
+                   "MIND进度 -1 不在 0..99 之内"),
+        outOfRange("Level201", &MagRecord::level, 201, "等级 201 不在 5..200 之内"),
+        outOfRange("TimeUnitsMinus1", &MagRecord::timeUnits, -1, "喂养时间 -1 小于 0"),
+        outOfRange("MesetaSpentIntMin", &MagRecord::mesetaSpent, kMin,
+                   "花费的美塞塔 -2147483648 小于 0"),
         outOfRange("StoreSurcharge3", &MagRecord::storeSurcharge, 3,
-                   "数值超出范围: storeSurcharge"),
+                   "存仓附加时间 3 不在 0..2 之内"),
         {"LevelNotTheSumOfTheStats", [] { return encodedWith([](MagRecord& m) { m.level = 99; }); },
-         "数值不一致: level"},
+         "等级 99 不等于 DEF、POW、DEX、MIND 之和 100"},
         {"StatsRaisedWithoutTheLevel", [] { return encodedWith([](MagRecord& m) { ++m.pow; }); },
-         "数值不一致: level"},
+         "等级 100 不等于 DEF、POW、DEX、MIND 之和 101"},
         {"SurchargeWhileStoreEveryTimeIsOff",
          [] { return encodedWith([](MagRecord& m) { m.storeSurcharge = 2; }); },
-         "数值不一致: storeSurcharge"},
+         "每回存仓已关闭，存仓附加时间应为 0 而不是 2"},
         {"NoSurchargeWhileStoreEveryTimeIsOn",
          [] { return encodedWith([](MagRecord& m) { m.storeEveryTime = true; }); },
-         "数值不一致: storeSurcharge"},
+         "每回存仓已开启，存仓附加时间应为 2 而不是 0"},
         {"ASurchargeOfOne",
          [] {
              return encodedWith([](MagRecord& m) {
@@ -242,7 +244,7 @@ std::vector<DamageCase> damageCases() {
                  m.storeSurcharge = 1;
              });
          },
-         "数值不一致: storeSurcharge"},
+         "每回存仓已开启，存仓附加时间应为 2 而不是 1"},
     };
 }
 
@@ -256,6 +258,26 @@ TEST_P(MagFileDamage, IsRefusedWithItsReason) {
 
 INSTANTIATE_TEST_SUITE_P(Table, MagFileDamage, ::testing::ValuesIn(damageCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A refusal names the field as the user knows it, never by the member that holds it.
+TEST(MagFileDamage, EveryFieldIsNamedInWordsNeverByItsMember) {
+    std::set<std::string> allWords;
+    for (const MagField& field : magFields()) {
+        SCOPED_TRACE(field.name);
+        EXPECT_TRUE(allWords.insert(field.words).second) << "words shared with another field";
+        MagRecord mag = testing_files::specialMag();
+        if (field.kind == FieldKind::kInteger) {
+            mag.*field.integer = field.min - 1;
+        } else if (field.kind == FieldKind::kText && field.textRule != TextRule::kAny) {
+            mag.*field.text = "abc";
+        } else {
+            continue;  // the booleans have their rows above; a file's log holds any text it can
+        }
+        const std::string reason = utf8(decodeMagFile(encodeMagFile(mag)).reason);
+        EXPECT_EQ(reason.rfind(field.words, 0), 0u) << reason;
+        EXPECT_EQ(reason.find(field.name), std::string::npos) << reason;
+    }
+}
 
 // Where a zero byte is put into a text, the text ends there (or two texts become three) and the
 // values after it are read from the wrong bytes: no field can be blamed for what is read there.
@@ -286,7 +308,7 @@ TEST(MagFileDamage, AZeroByteInsideATextNeverBlamesAField) {
                         sample.name + (insert ? " inserted at " : " at ") + std::to_string(offset);
                     ASSERT_FALSE(decoded.record.has_value()) << where;
                     const std::string reason = utf8(decoded.reason);
-                    ASSERT_TRUE(reason == "文件已损坏" || reason == "文件过长")
+                    ASSERT_TRUE(reason == "文件已损坏" || reason == "方案之后还有多余的数据")
                         << where << ": " << reason;
                 }
             }
@@ -301,7 +323,7 @@ TEST(MagRecordCheck, ATextWithAZeroByteIsNotARecordToSave) {
     mag.feedLog += std::string("\0x", 2);
     const auto reason = checkMagRecord(mag);
     ASSERT_TRUE(reason.has_value());
-    EXPECT_EQ(utf8(*reason), "文本无效: feedLog");
+    EXPECT_EQ(utf8(*reason), "喂养记录中有零字节");
 }
 
 TEST(MagRecordCheck, AValueInitialisedRecordIsRefused) {

@@ -190,8 +190,8 @@ TEST_P(OpenSavePaths, OpenAndSaveTakeOnlyRegularFiles) {
     }
     if (pathCase.openReason != nullptr) {
         ASSERT_EQ(ui_.messages.size(), 1u);
-        EXPECT_EQ(utf8(ui_.messages[0].text),
-                  std::string("无法打开文件　　\r\n\r\n") + pathCase.openReason);
+        EXPECT_EQ(utf8(ui_.messages[0].text), std::string("无法打开文件　　\r\n\r\n") +
+                                                  pathCase.openReason + "\r\n当前方案没有改变。");
         EXPECT_RECORD_EQ(before, planner_.record());
     } else {
         EXPECT_TRUE(ui_.messages.empty());
@@ -207,8 +207,8 @@ TEST_P(OpenSavePaths, OpenAndSaveTakeOnlyRegularFiles) {
     planner_.onSaveMenu();
     if (pathCase.saveReason != nullptr) {
         ASSERT_EQ(ui_.messages.size(), 1u);
-        EXPECT_EQ(utf8(ui_.messages[0].text),
-                  std::string("方案未保存　　\r\n\r\n") + pathCase.saveReason);
+        EXPECT_EQ(utf8(ui_.messages[0].text), std::string("方案未保存　　\r\n\r\n") +
+                                                  pathCase.saveReason + "\r\n当前方案没有改变。");
         EXPECT_EQ(
             folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
             entriesBefore);
@@ -247,7 +247,7 @@ TEST(OpenSaveLimit, APlanGrownPastTheLimitIsNotSavedAndTheOldFileStays) {
     planner.onSaveMenu();
 
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(utf8(ui.messages[0].text), "方案未保存　　\r\n\r\n文件过大");
+    EXPECT_EQ(utf8(ui.messages[0].text), "方案未保存　　\r\n\r\n文件过大\r\n当前方案没有改变。");
     EXPECT_TRUE(contents(path) == old);  // not EXPECT_EQ: no 64 MiB diff on failure
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"plan.mag"});

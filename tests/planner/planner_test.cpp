@@ -306,7 +306,8 @@ TEST_F(PlannerTest, StoreAndUndoButtonsFollowTheirRules) {
          true},
         {"reset", [](Planner& p, RecordingUi&) { p.onResetMenu(); }, false, false},
         {"class", [](Planner& p, RecordingUi&) { p.onClassSelected(2); }, false, true},
-        {"open cancelled", [](Planner& p, RecordingUi&) { p.onOpenMenu(); }, false, false},
+        // Nothing changed: the class choice can still be undone.
+        {"open cancelled", [](Planner& p, RecordingUi&) { p.onOpenMenu(); }, false, true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -504,7 +505,31 @@ TEST_F(PlannerTest, OpenReplacesTheRecordAndShowsItsChoices) {
     EXPECT_FALSE(ui.lastModel.storeEnabled);
 }
 
-TEST_F(PlannerTest, RefusedOrUnreadableFileLeavesTheRecordAndStillClearsTheHistory) {
+// Everything an Open may change, to tell whether a cancelled or refused one changed any of it.
+struct PlannerMarks {
+    MagRecord record;
+    std::int32_t editedSinceLoad;
+    std::int32_t undoCount;
+    std::int32_t undoTop;
+    std::size_t choicesShown;
+    int refreshCount;
+};
+
+PlannerMarks marksOf(const Planner& planner, const RecordingUi& ui) {
+    return {planner.record(),  planner.editedSinceLoad(), planner.undoCount(),
+            planner.undoTop(), ui.choices.size(),         ui.refreshCount};
+}
+
+void expectUnchanged(const PlannerMarks& before, const Planner& planner, const RecordingUi& ui) {
+    EXPECT_RECORD_EQ(before.record, planner.record());
+    EXPECT_EQ(planner.editedSinceLoad(), before.editedSinceLoad);
+    EXPECT_EQ(planner.undoCount(), before.undoCount);
+    EXPECT_EQ(planner.undoTop(), before.undoTop);
+    EXPECT_EQ(ui.choices.size(), before.choicesShown) << "the lists or the check box were set";
+    EXPECT_EQ(ui.refreshCount, before.refreshCount);
+}
+
+TEST_F(PlannerTest, RefusedOrUnreadableFileLeavesThePlanAndItsHistory) {
     MagRecord badForm = startRecord();
     badForm.formIndex = 76;
     const std::string valid = encodeMagFile(startRecord());
@@ -512,46 +537,81 @@ TEST_F(PlannerTest, RefusedOrUnreadableFileLeavesTheRecordAndStillClearsTheHisto
     files.files["short.mag"] = valid.substr(0, valid.size() - 1);
     files.files["long.mag"] = valid + "x";
     files.files["form76.mag"] = encodeMagFile(badForm);
-    for (const char* name : {"empty.mag", "short.mag", "long.mag", "form76.mag", "missing.mag"}) {
-        SCOPED_TRACE(name);
+    const struct {
+        const char* file;
+        const char* reason;
+    } refusals[] = {
+        {"empty.mag", "文件为空"},
+        {"short.mag", "文件不完整"},
+        {"long.mag", "方案之后还有多余的数据"},
+        {"form76.mag", "形态编号 76 不在 1..75 之内"},
+        {"missing.mag", "no such file"},  // the fake disk's reason
+    };
+    planner.onIdSelected(3);
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.file);
         planner.onFeedClicked(1, "20");
-        const MagRecord kept = planner.record();
-        const int refreshes = ui.refreshCount;
+        const PlannerMarks before = marksOf(planner, ui);
         ui.messages.clear();
-        ui.openAnswers.push_back(name);
+        ui.openAnswers.push_back(refusal.file);
         planner.onOpenMenu();
 
-        EXPECT_RECORD_EQ(kept, planner.record());
+        expectUnchanged(before, planner, ui);
         ASSERT_EQ(ui.messages.size(), 1u);
-        const std::string prefix = gbk("无法打开文件　　\r\n\r\n");
-        EXPECT_EQ(ui.messages[0].text.substr(0, prefix.size()), prefix);
-        EXPECT_GT(ui.messages[0].text.size(), prefix.size());  // with its reason
-        EXPECT_EQ(planner.currentFileName(), name);
-        EXPECT_EQ(planner.editedSinceLoad(), 0);
-        EXPECT_EQ(planner.undoCount(), 0);
-        EXPECT_EQ(planner.undoTop(), 0);
-        EXPECT_EQ(ui.refreshCount, refreshes + 1);
-        EXPECT_EQ(ui.choices.back().classIndex, kept.classIndex);
-        EXPECT_FALSE(ui.lastModel.undoEnabled);
+        EXPECT_EQ(ui.messages[0].text, gbk("无法打开文件　　\r\n\r\n") + gbk(refusal.reason) +
+                                           gbk("\r\n当前方案没有改变。"));
+        EXPECT_EQ(planner.currentFileName(), refusal.file);
+        EXPECT_TRUE(ui.lastModel.undoEnabled);
     }
+    // Every step before the refusals can still be undone, the ID choice last.
+    for (int feeds = 0; feeds < 5; ++feeds) {
+        planner.onUndoClicked();
+    }
+    EXPECT_EQ(planner.undoCount(), 1);
+    planner.onUndoClicked();
+    EXPECT_RECORD_EQ(startRecord(), planner.record());
+    EXPECT_EQ(planner.undoCount(), 0);
 }
 
-TEST_F(PlannerTest, CancelledOpenKeepsTheRecordAndClearsTheHistory) {
+TEST_F(PlannerTest, CancelledOpenLeavesEverythingAsItWas) {
     planner.onClassSelected(4);
     planner.onIdSelected(2);
     ui.saveAnswers.push_back("a.mag");
     planner.onSaveMenu();
-    const MagRecord kept = planner.record();
+    const PlannerMarks before = marksOf(planner, ui);
     planner.onOpenMenu();  // no answer queued: cancelled
-    EXPECT_RECORD_EQ(kept, planner.record());
+    expectUnchanged(before, planner, ui);
     EXPECT_EQ(planner.currentFileName(), "");
     EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(planner.editedSinceLoad(), 1);
+    EXPECT_EQ(planner.undoCount(), 2);
+    EXPECT_EQ(ui.lastModel.undoCounter, "2/100");
+
+    planner.onUndoClicked();
+    EXPECT_EQ(planner.record().idIndex, 1);
+    EXPECT_EQ(planner.record().classIndex, 5);
+}
+
+// Only a plan read starts a new history; the one after it counts from there.
+TEST_F(PlannerTest, OpenedPlanStartsANewHistory) {
+    planner.onFeedClicked(1, "14");
+    planner.onClassSelected(4);
+    MagRecord saved = magWithStats(10, 10, 10, 10);
+    load(saved);
     EXPECT_EQ(planner.editedSinceLoad(), 0);
     EXPECT_EQ(planner.undoCount(), 0);
     EXPECT_EQ(planner.undoTop(), 0);
-    EXPECT_EQ(ui.choices.back().classIndex, 5);
-    EXPECT_EQ(ui.choices.back().idIndex, 3);
     EXPECT_EQ(ui.lastModel.undoCounter, "0/100");
+    EXPECT_FALSE(ui.lastModel.undoEnabled);
+    ASSERT_FALSE(ui.choices.empty());
+    EXPECT_EQ(ui.choices.back().classIndex, saved.classIndex);
+
+    planner.onFeedClicked(2, "1");
+    planner.onOpenMenu();  // cancelled
+    planner.onUndoClicked();
+    EXPECT_RECORD_EQ(saved, planner.record());
+    planner.onUndoClicked();  // nothing older than the plan read
+    EXPECT_RECORD_EQ(saved, planner.record());
 }
 
 TEST_F(PlannerTest, SaveProposesFormAndLevelAndWritesTheWholeRecord) {
@@ -588,7 +648,7 @@ TEST_F(PlannerTest, FailedSaveSaysThePlanWasNotSaved) {
     ui.saveAnswers.push_back("/no/such/folder/plan.mag");
     planner.onSaveMenu();
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, gbk("方案未保存　　\r\n\r\n文件夹不存在"));
+    EXPECT_EQ(ui.messages[0].text, gbk("方案未保存　　\r\n\r\n文件夹不存在\r\n当前方案没有改变。"));
     EXPECT_EQ(ui.messages[0].title, "");
     EXPECT_TRUE(files.files.empty());
     EXPECT_RECORD_EQ(kept, planner.record());
