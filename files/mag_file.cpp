@@ -10,6 +10,7 @@
 #include "files/little_endian.h"
 #include "rules/gbk.h"
 #include "rules/mag_record_fields.h"
+#include "rules/record_ties.h"
 
 namespace kelvane {
 namespace {
@@ -101,26 +102,25 @@ std::optional<std::string> fieldFault(const MagField& field, const MagRecord& ma
 
 // The values that are tied to each other, as the reason that says how the tie is broken (GBK).
 std::optional<std::string> mismatch(const MagRecord& mag) {
-    // The feeding step recomputes the level from the four stats after every stat it raises, and
-    // nothing else writes either side, so the planner never holds a level that differs from it.
-    const std::int64_t statSum = static_cast<std::int64_t>(mag.def) + mag.pow + mag.dex + mag.mind;
-    if (mag.level != statSum) {
-        return utf8ToGbk(std::string(fieldOf(&MagRecord::level).words) + " " +
-                         std::to_string(mag.level) + " 不等于 " + fieldOf(&MagRecord::def).words +
-                         "、" + fieldOf(&MagRecord::pow).words + "、" +
-                         fieldOf(&MagRecord::dex).words + "、" + fieldOf(&MagRecord::mind).words +
-                         " 之和 " + std::to_string(statSum));
+    const std::optional<BrokenTie> broken = brokenTie(mag);
+    if (!broken) {
+        return std::nullopt;
     }
-    // Store every time switches the surcharge on and off together with itself.
-    const std::int32_t surcharge = mag.storeEveryTime ? 2 : 0;
-    if (mag.storeSurcharge != surcharge) {
-        return utf8ToGbk(std::string(fieldOf(&MagRecord::storeEveryTime).words) +
-                         (mag.storeEveryTime ? "已开启，" : "已关闭，") +
-                         fieldOf(&MagRecord::storeSurcharge).words + "应为 " +
-                         std::to_string(surcharge) + " 而不是 " +
-                         std::to_string(mag.storeSurcharge));
+    switch (broken->tie) {
+        case RecordTie::kLevelIsTheStatSum:
+            return utf8ToGbk(
+                std::string(fieldOf(&MagRecord::level).words) + " " + std::to_string(mag.level) +
+                " 不等于 " + fieldOf(&MagRecord::def).words + "、" +
+                fieldOf(&MagRecord::pow).words + "、" + fieldOf(&MagRecord::dex).words + "、" +
+                fieldOf(&MagRecord::mind).words + " 之和 " + std::to_string(broken->expected));
+        case RecordTie::kSurchargeFollowsStoreEveryTime:
+            break;
     }
-    return std::nullopt;
+    return utf8ToGbk(std::string(fieldOf(&MagRecord::storeEveryTime).words) +
+                     (mag.storeEveryTime ? "已开启，" : "已关闭，") +
+                     fieldOf(&MagRecord::storeSurcharge).words + "应为 " +
+                     std::to_string(broken->expected) + " 而不是 " +
+                     std::to_string(mag.storeSurcharge));
 }
 
 // Walks the file front to back. Every read first checks that what it needs is there, so nothing

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "rules/mag_record_fields.h"
+#include "rules/record_ties.h"
 #include "tests/support/record_compare.h"
 
 namespace kelvane {
@@ -69,6 +72,41 @@ TEST(MagRecordFields, ListEveryMemberOnceInRecordOrder) {
 
 // The comparison names each of the 27 fields on its own: a record with one field changed differs
 // in that field only.
+TEST(RecordTies, TheLevelIsTheStatSumAndTheSurchargeFollowsStoreEveryTime) {
+    struct Case {
+        const char* name;
+        void (*change)(MagRecord&);
+        std::optional<RecordTie> broken;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {"the start state", [](MagRecord&) {}, std::nullopt, 0},
+        {"a stat raised with its level", [](MagRecord& m) { m.pow = 3, m.level = 8; }, std::nullopt,
+         0},
+        {"a stat raised without the level", [](MagRecord& m) { m.pow = 3; },
+         RecordTie::kLevelIsTheStatSum, 8},
+        {"store every time on with its surcharge",
+         [](MagRecord& m) { m.storeEveryTime = true, m.storeSurcharge = 2; }, std::nullopt, 0},
+        {"store every time on without the surcharge", [](MagRecord& m) { m.storeEveryTime = true; },
+         RecordTie::kSurchargeFollowsStoreEveryTime, 2},
+        {"a surcharge while store every time is off", [](MagRecord& m) { m.storeSurcharge = 2; },
+         RecordTie::kSurchargeFollowsStoreEveryTime, 0},
+        {"both broken: the level first", [](MagRecord& m) { m.level = 6, m.storeSurcharge = 1; },
+         RecordTie::kLevelIsTheStatSum, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MagRecord mag = startRecord();
+        c.change(mag);
+        const std::optional<BrokenTie> broken = brokenTie(mag);
+        ASSERT_EQ(broken.has_value(), c.broken.has_value());
+        if (broken) {
+            EXPECT_EQ(broken->tie, *c.broken);
+            EXPECT_EQ(broken->expected, c.expected);
+        }
+    }
+}
+
 TEST(RecordCompare, NamesEachDifferingField) {
     const MagRecord base = startRecord();
     for (const MagField& field : magFields()) {
