@@ -58,22 +58,13 @@ const std::string& creditLine() {
 Planner::Planner(PlannerUi& ui, FileAccess& files) : ui_(ui), files_(files) {}
 
 void Planner::onMainWindowCreated() {
-    versionText_ = std::string(kVersionText);
-    // The start state covers the fields up to the log; the totals, the last item and the store
-    // settings are not written here: they are 0 from the planner's creation.
-    MagRecord start = startRecord();
-    start.timeUnits = mag_.timeUnits;
-    start.mesetaSpent = mag_.mesetaSpent;
-    start.lastFedItem = mag_.lastFedItem;
-    start.storeEveryTime = mag_.storeEveryTime;
-    start.storeSurcharge = mag_.storeSurcharge;
-    mag_ = std::move(start);
+    mag_ = startRecord();
     ++logEpoch_;
     refreshDisplay();
 }
 
 std::string Planner::windowTitle() const {
-    return std::string(kProgramName) + " Ver " + versionText_;
+    return std::string(kProgramName) + " Ver " + std::string(kVersionText);
 }
 
 void Planner::onFeedClicked(int item, std::string_view countText) {
@@ -81,9 +72,9 @@ void Planner::onFeedClicked(int item, std::string_view countText) {
         return;  // only the eleven feed buttons call this
     }
     beginChange();
-    feedCount_ = truncateCount(countTextValue(countText));
-    chargeFeedRequest(mag_, item, feedCount_);
-    applyFeedings(mag_, feedCount_, formBeforeStage4_, [this] { refreshDisplay(); });
+    const std::int32_t count = truncateCount(countTextValue(countText));
+    chargeFeedRequest(mag_, item, count);
+    applyFeedings(mag_, count, formBeforeStage4_, [this] { refreshDisplay(); });
 }
 
 std::optional<std::string> Planner::onCountChanged(std::string_view content) {
@@ -188,26 +179,25 @@ void Planner::onSaveMenu() {
         (form != nullptr ? form->name : std::string()) + "_Lv" + std::to_string(mag_.level);
     const std::optional<std::string> chosen = ui_.askSaveFileName(proposed);
     if (!chosen.has_value()) {
-        return;  // cancelled: nothing changes, the file name included
+        return;  // cancelled: nothing changes
     }
-    currentFileName_ = *chosen;
     // A failed save leaves the old file as it was; it is said so, never passed over as a success.
     // A plan too large for Open to take back is not written at all.
     if (const std::optional<std::string> failure =
-            files_.writeAtomically(currentFileName_, encodeMagFile(mag_), kMaxMagFileBytes)) {
+            files_.writeAtomically(*chosen, encodeMagFile(mag_), kMaxMagFileBytes)) {
         ui_.showMessage(failureMessage(texts().saveFailed, *failure), std::string());
     }
 }
 
 void Planner::onOpenMenu() {
-    currentFileName_ = ui_.askOpenFileName().value_or(std::string());
+    const std::string path = ui_.askOpenFileName().value_or(std::string());
     // A cancel, and a file that is refused, leave everything as it was: the record, its choices
     // and the undo history with its count. Emptying the history here would lose the steps the
     // user could still undo, for a plan that did not change.
-    if (currentFileName_.empty()) {
+    if (path.empty()) {
         return;
     }
-    FileAccess::ReadResult read = files_.readWhole(currentFileName_, kMaxMagFileBytes);
+    FileAccess::ReadResult read = files_.readWhole(path, kMaxMagFileBytes);
     if (!read.bytes.has_value()) {
         ui_.showMessage(failureMessage(texts().openFailed, read.reason), std::string());
         return;

@@ -26,7 +26,7 @@ class Planner {
 
     // Start-up: version text, start state, first refresh.
     void onMainWindowCreated();
-    // kProgramName, " Ver " and versionText: the title the window shows once it has been created.
+    // kProgramName, " Ver " and the version: the title the window shows once it has been created.
     std::string windowTitle() const;
 
     // Item panel. item is 1..11; countText is the content of the row's count box.
@@ -61,10 +61,6 @@ class Planner {
     std::int32_t undoCount() const { return undoHistory_.count(); }
     std::int32_t undoTop() const { return undoHistory_.top(); }
     std::int32_t selectedCell() const { return selectedCell_; }
-    std::int32_t feedCount() const { return feedCount_; }
-    std::int32_t formBeforeStage4() const { return formBeforeStage4_; }
-    const std::string& versionText() const { return versionText_; }
-    const std::string& currentFileName() const { return currentFileName_; }
     const std::string& rulesPage() const { return rulesPage_; }
 
   private:
@@ -81,10 +77,7 @@ class Planner {
     MagRecord mag_;
     std::int32_t editedSinceLoad_ = 0;
     std::int32_t selectedCell_ = 0;
-    std::int32_t feedCount_ = 0;
     std::int32_t formBeforeStage4_ = 0;
-    std::string versionText_;
-    std::string currentFileName_;
     std::string rulesPage_;       // what 编辑框13 shows; a rebuild may keep it
     std::uint64_t logEpoch_ = 0;  // bumped whenever the log is replaced as a whole
     UndoRing undoHistory_;

@@ -95,6 +95,7 @@ class MemoryFiles : public FileAccess {
     }
     ReadResult readWhole(const std::string& path, std::size_t maxBytes) override {
         lastMaxBytes = maxBytes;
+        readPaths.push_back(path);
         const auto found = files.find(path);
         if (found == files.end()) {
             return {std::nullopt, "no such file"};
@@ -108,6 +109,7 @@ class MemoryFiles : public FileAccess {
     std::map<std::string, std::string> files;
     std::optional<std::string> writeFailure;
     int writes = 0;
+    std::vector<std::string> readPaths;  // every path Open read, in order
     std::size_t lastMaxBytes = 0;
     std::size_t lastWriteMaxBytes = 0;
 };

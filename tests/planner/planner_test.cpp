@@ -43,13 +43,11 @@ class PlannerTest : public ::testing::Test {
 
 TEST_F(PlannerTest, StartUpShowsTheStartState) {
     EXPECT_RECORD_EQ(startRecord(), planner.record());
-    EXPECT_EQ(planner.versionText(), "4.6");
     EXPECT_EQ(planner.windowTitle(), "Kelvane Mag Ver 4.6");
     EXPECT_EQ(planner.editedSinceLoad(), 0);
     EXPECT_EQ(planner.undoCount(), 0);
     EXPECT_EQ(planner.undoTop(), 0);
     EXPECT_EQ(planner.selectedCell(), 0);
-    EXPECT_EQ(planner.currentFileName(), "");
     ASSERT_EQ(ui.refreshCount, 1);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(ui.choices.empty());
@@ -120,7 +118,6 @@ TEST_F(PlannerTest, FeedClickTruncatesTheCount) {
         SCOPED_TRACE(c.text);
         planner.onResetMenu();
         planner.onFeedClicked(7, c.text);  // 解毒剂, 60 meseta
-        EXPECT_EQ(planner.feedCount(), c.fed);
         EXPECT_EQ(planner.record().mesetaSpent, 60 * c.fed);
         EXPECT_EQ(planner.record().timeUnits, c.fed);
         // The item line comes right after the first line, whole, before any form line.
@@ -403,8 +400,7 @@ TEST_F(PlannerTest, ResetGivesBackTheStartState) {
     EXPECT_EQ(planner.undoCount(), 0);
     EXPECT_EQ(planner.undoTop(), 0);
     EXPECT_EQ(planner.selectedCell(), 0);
-    EXPECT_EQ(planner.versionText(), "4.6");
-    EXPECT_EQ(planner.currentFileName(), "kept.mag");
+    EXPECT_EQ(planner.windowTitle(), "Kelvane Mag Ver 4.6");
     EXPECT_EQ(ui.resetInputsCount, 1);
     ASSERT_FALSE(ui.choices.empty());
     EXPECT_EQ(ui.choices.back().classIndex, 1);
@@ -494,7 +490,7 @@ TEST_F(PlannerTest, OpenReplacesTheRecordAndShowsItsChoices) {
     const std::uint64_t epoch = ui.lastModel.logEpoch;
     load(mag);
     EXPECT_EQ(files.lastMaxBytes, kMaxMagFileBytes);
-    EXPECT_EQ(planner.currentFileName(), "loaded.mag");
+    EXPECT_EQ(files.readPaths.back(), "loaded.mag");
     ASSERT_EQ(ui.choices.size(), 1u);
     EXPECT_EQ(ui.choices[0].classIndex, 5);
     EXPECT_EQ(ui.choices[0].idIndex, 3);
@@ -560,7 +556,7 @@ TEST_F(PlannerTest, RefusedOrUnreadableFileLeavesThePlanAndItsHistory) {
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text, gbk("无法打开文件　　\r\n\r\n") + gbk(refusal.reason) +
                                            gbk("\r\n当前方案没有改变。"));
-        EXPECT_EQ(planner.currentFileName(), refusal.file);
+        EXPECT_EQ(files.readPaths.back(), refusal.file);
         EXPECT_TRUE(ui.lastModel.undoEnabled);
     }
     // Every step before the refusals can still be undone, the ID choice last.
@@ -581,7 +577,7 @@ TEST_F(PlannerTest, CancelledOpenLeavesEverythingAsItWas) {
     const PlannerMarks before = marksOf(planner, ui);
     planner.onOpenMenu();  // no answer queued: cancelled
     expectUnchanged(before, planner, ui);
-    EXPECT_EQ(planner.currentFileName(), "");
+    EXPECT_TRUE(files.readPaths.empty());
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(planner.editedSinceLoad(), 1);
     EXPECT_EQ(planner.undoCount(), 2);
@@ -619,11 +615,10 @@ TEST_F(PlannerTest, SaveProposesFormAndLevelAndWritesTheWholeRecord) {
     planner.onSaveMenu();  // cancelled
     EXPECT_EQ(ui.proposedNames, std::vector<std::string>{"Mag_Lv5"});
     EXPECT_EQ(files.writes, 0);
-    EXPECT_EQ(planner.currentFileName(), "");
 
     ui.saveAnswers.push_back("plan.mag");
     planner.onSaveMenu();
-    EXPECT_EQ(planner.currentFileName(), "plan.mag");
+    EXPECT_EQ(files.writes, 1);
     EXPECT_EQ(files.files["plan.mag"], encodeMagFile(startRecord()));
     EXPECT_EQ(files.lastWriteMaxBytes, kMaxMagFileBytes);  // what Open takes back
     EXPECT_RECORD_EQ(startRecord(), planner.record());

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@
 namespace kelvane {
 namespace {
 
+using test::gbk;
 using testing_window::choose;
 using testing_window::click;
 using testing_window::pick;
@@ -248,8 +250,12 @@ TEST_F(DesktopTest, TypingAfterACorrectionReplacesTheCorrectedCount) {
             QTest::keyClick(&box, static_cast<Qt::Key>(key));
         }
         EXPECT_EQ(box.text(), u(c.shown));
+        const std::size_t logBefore = window->planner().record().feedLog.size();
         click(find<QPushButton>("按钮2"));
-        EXPECT_EQ(window->planner().feedCount(), c.fed);
+        // The click's item line, the first it adds, names the count it fed.
+        const std::string added = window->planner().record().feedLog.substr(logBefore) + "\r\n";
+        EXPECT_EQ(added.substr(0, added.find("\r\n", 2)),
+                  gbk("\r\n   中HP回复液×") + std::to_string(c.fed));
     }
 }
 
