@@ -8,8 +8,9 @@
 namespace kelvane {
 
 // The disk as the planner sees it. Paths are the platform's (UTF-8); reasons are GBK texts for a
-// message box. Only regular files are read and written (a symbolic link stands for its target):
-// a device, a pipe or a folder is refused, never opened for reading nor replaced by a save.
+// message box, the cause in a few words. Only regular files are read and written (a symbolic link
+// stands for its target): a device, a pipe or a folder is refused, never opened for reading nor
+// replaced by a save.
 class FileAccess {
   public:
     virtual ~FileAccess() = default;

@@ -9,10 +9,8 @@
 
 namespace kelvane {
 
-// The disk through QtCore and the system calls under it. A save goes to a temporary file in the
-// target's folder that replaces the target only once it is complete, so a failed save leaves the
-// old file as it was. A read looks at what the path is before it opens it, and opens it without
-// waiting, so that no pipe or device can hold the program up.
+// The disk through the system calls: the atomic save of files/atomic_save.h and the bounded read
+// of files/bounded_read.h, on the path's own bytes, with their causes in words.
 class QtFileAccess : public FileAccess {
   public:
     std::optional<std::string> writeAtomically(const std::string& path, std::string_view bytes,

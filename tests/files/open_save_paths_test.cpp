@@ -140,7 +140,7 @@ const PathCase kPathCases[] = {
          return ::symlink("other.mag", path.c_str()) == 0 &&
                 ::symlink("plan.mag", inFolder(folder, "other.mag").c_str()) == 0;
      },
-     "无法读取文件", "无法创建文件"},
+     "符号链接循环", "符号链接循环"},
     // Nothing to open yet; a save makes the file the link points to.
     {"DanglingLink",
      [](const QDir&, const std::string& path) {

@@ -181,11 +181,15 @@ TEST_F(QtFileAccessTest, MissingFilesAndFoldersAreNotRead) {
     EXPECT_FALSE(read.bytes.has_value());
     EXPECT_EQ(utf8(read.reason), "不是普通文件");
 
-    // A folder of the path that is a file: nothing there either.
+    // A folder of the path that is a file, or that is missing: said so, not taken for a missing
+    // file.
     put(path("plain"), "x");
     read = files_.readWhole(path("plain/plan.mag"), kMaxMagFileBytes);
     EXPECT_FALSE(read.bytes.has_value());
-    EXPECT_EQ(utf8(read.reason), "文件不存在");
+    EXPECT_EQ(utf8(read.reason), "路径中有一部分不是文件夹");
+    read = files_.readWhole(path("missing/plan.mag"), kMaxMagFileBytes);
+    EXPECT_FALSE(read.bytes.has_value());
+    EXPECT_EQ(utf8(read.reason), "文件夹不存在");
 }
 
 }  // namespace
