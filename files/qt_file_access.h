@@ -9,8 +9,11 @@
 
 namespace kelvane {
 
-// The disk through the system calls: the atomic save of files/atomic_save.h and the bounded read
-// of files/bounded_read.h, on the path's own bytes, with their causes in words.
+// The disk through the system calls, on the names the toolkit's file dialog gives. The dialog
+// shows a name that is not valid UTF-8 with U+FFFD in place of its odd bytes; such a name is taken
+// back to the one entry of its folder that the dialog shows so, and refused where several entries
+// look the same, so that Open and Save act on the chosen file and never on another. The save is
+// atomic (files/atomic_save.h) and the read bounded (files/bounded_read.h).
 class QtFileAccess : public FileAccess {
   public:
     std::optional<std::string> writeAtomically(const std::string& path, std::string_view bytes,
