@@ -96,10 +96,10 @@ TEST_F(QtFileAccessTest, SavingOverAFolderFailsAndLeavesIt) {
     EXPECT_TRUE(QDir(dir_.filePath("plan.mag")).exists());
 }
 
-// A write that fails half-way (here the process may not make files above 512 bytes, as on a full
-// disk) leaves the old file byte for byte and no temporary file behind. The limit holds for the
-// superuser too, unlike file permissions. A small plan fails when commit flushes it, a large one
-// already while it is written.
+// A write that fails half-way (here the process may not make files above 512 bytes, a limit that
+// holds for the superuser too) leaves the old file byte for byte and no temporary file behind,
+// for a small plan and a large one alike. A disk that fills up does the same
+// (open_save_paths_test) and says so in its own words.
 TEST_F(QtFileAccessTest, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
     const std::string target = path("plan.mag");
     const std::string old = encodeMagFile(testing_files::storeEveryTimeMag());
