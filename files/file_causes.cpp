@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstddef>
 
 #include "rules/gbk.h"
 
@@ -35,6 +36,17 @@ constexpr std::array kCauseRows{
     CauseRow{FileCause::kCannotReplace, "无法保存文件"},
 };
 
+// Row k is the cause numbered k, and every cause has its row.
+constexpr bool rowsFollowTheCauses() {
+    for (std::size_t k = 0; k < kCauseRows.size(); ++k) {
+        if (kCauseRows[k].cause != static_cast<FileCause>(k)) {
+            return false;
+        }
+    }
+    return kCauseRows.back().cause == FileCause::kCannotReplace;
+}
+static_assert(rowsFollowTheCauses());
+
 struct ErrorRow {
     int error;
     FileCause cause;
@@ -58,12 +70,9 @@ constexpr std::array kErrorRows{
 }  // namespace
 
 std::string causeText(FileCause cause) {
-    for (const CauseRow& row : kCauseRows) {
-        if (row.cause == cause) {
-            return utf8ToGbk(row.text);
-        }
-    }
-    return utf8ToGbk("无法访问文件");  // not reached: every cause has its row
+    // All turned into GBK at the first refusal, so that a text GBK cannot hold shows in any test.
+    static const auto texts = gbkColumn(kCauseRows, &CauseRow::text);
+    return texts[static_cast<std::size_t>(cause)];
 }
 
 FileCause causeOfError(int error, FileCause otherwise) {

@@ -24,7 +24,7 @@ enum class FileCause {
     kCannotRead,
     kCannotCreate,
     kCannotWrite,
-    kCannotReplace,
+    kCannotReplace,  // the last: files/file_causes.cpp checks that each cause has its text
 };
 
 // The cause in words for a message box, in GBK.
