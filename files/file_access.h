@@ -7,9 +7,13 @@
 
 namespace kelvane {
 
-// The disk as the planner sees it. Paths are the platform's (UTF-8); reasons are GBK texts for a
-// message box. Only regular files are read and written (a symbolic link stands for its target):
-// a device, a pipe or a folder is refused, never opened for reading nor replaced by a save.
+// The disk as the planner sees it. Paths are as the file dialog gives them, in UTF-8; a name on
+// the disk that is not valid UTF-8 comes from the dialog with U+FFFD in place of its odd bytes,
+// and means that file and no other (refused where it could mean several). Bytes that are not valid
+// UTF-8 are the system's own and taken as they are. Reasons are GBK texts for a message box, the
+// cause in a few words. Only regular files are read and written (a symbolic link stands for its
+// target): a device, a pipe or a folder is refused, never opened for reading nor replaced by a
+// save.
 class FileAccess {
   public:
     virtual ~FileAccess() = default;

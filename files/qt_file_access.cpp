@@ -1,88 +1,112 @@
 #include "files/qt_file_access.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <dirent.h>
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
-#include <algorithm>
 #include <cerrno>
-#include <cstdint>
-#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
 
-#include "rules/gbk.h"
+#include "files/atomic_save.h"
+#include "files/bounded_read.h"
+#include "files/file_causes.h"
 
 namespace kelvane {
 namespace {
 
-constexpr std::size_t kReadChunkBytes = 1u << 20;
+// U+FFFD REPLACEMENT CHARACTER in UTF-8: what the toolkit shows for bytes it cannot decode.
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-std::string failure(const char* utf8Reason) {
-    return utf8ToGbk(utf8Reason);
+// A name of the system as the file dialog shows it, in UTF-8.
+std::string shownName(std::string_view systemName) {
+    return QFile::decodeName(
+               QByteArray(systemName.data(), static_cast<qsizetype>(systemName.size())))
+        .toStdString();
 }
 
-// The bytes the system calls take for a path, encoded as QFile and QSaveFile encode it, so the
-// checks below look at the very file that QSaveFile then writes.
-QByteArray systemPath(const std::string& path) {
-    return QFile::encodeName(QString::fromStdString(path));
-}
-
-// What a path names once symbolic links are followed. A dangling link names nothing yet.
-enum class PathKind { kMissing, kRegular, kOther, kUnknown };
-
-PathKind kindOf(const QByteArray& path) {
-    struct stat info {};
-    if (::stat(path.constData(), &info) == 0) {
-        return S_ISREG(info.st_mode) ? PathKind::kRegular : PathKind::kOther;
-    }
-    return errno == ENOENT || errno == ENOTDIR ? PathKind::kMissing : PathKind::kUnknown;
-}
-
-// Save writes a new file or over a regular one, through a symbolic link over its target as
-// QSaveFile resolves it. Its rename would replace anything else (a device node, a pipe) with a
-// regular file, and a link that leads nowhere (a loop) with the file itself.
-std::optional<std::string> saveTargetRefusal(const QByteArray& path) {
-    switch (kindOf(path)) {
-        case PathKind::kMissing:
-        case PathKind::kRegular:
-            return std::nullopt;
-        case PathKind::kOther:
-            return failure("不是普通文件");
-        case PathKind::kUnknown:
-            break;
-    }
-    return failure("无法创建文件");
-}
-
-// A file descriptor, closed on every way out.
-class Descriptor {
+// An open folder listing, closed on every way out.
+class FolderListing {
   public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
+    explicit FolderListing(const std::string& folder) : dir_(::opendir(folder.c_str())) {}
+    ~FolderListing() {
+        if (dir_ != nullptr) {
+            ::closedir(dir_);
         }
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    FolderListing(const FolderListing&) = delete;
+    FolderListing& operator=(const FolderListing&) = delete;
 
-    int get() const { return fd_; }
+    DIR* get() const { return dir_; }
 
   private:
-    int fd_;
+    DIR* dir_;
 };
 
-bool largerThan(off_t size, std::size_t maxBytes) {
-    return static_cast<std::uintmax_t>(size) > maxBytes;
+// The entry of folder that the dialog shows as name. Where none does, the name is meant as it is
+// (a new file, or typed into the dialog); where the folder cannot be listed the dialog could not
+// have shown its entries either, so the name was typed and is meant as it is too.
+std::variant<std::string, FileCause> entryShownAs(const std::string& folder,
+                                                  std::string_view name) {
+    const FolderListing listing(folder);
+    if (listing.get() == nullptr) {
+        return std::string(name);
+    }
+    std::optional<std::string> found;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(listing.get());
+        if (entry == nullptr) {
+            break;
+        }
+        const std::string_view entryName = entry->d_name;
+        if (entryName == "." || entryName == ".." || shownName(entryName) != name) {
+            continue;
+        }
+        if (found.has_value()) {
+            return FileCause::kNameNotDistinct;  // never a guess between the two
+        }
+        found = std::string(entryName);
+    }
+    if (errno != 0) {
+        // Cut short: an entry that looks the same may be among those not seen.
+        return causeOfError(errno, FileCause::kCannotRead);
+    }
+    return found.value_or(std::string(name));
 }
 
-FileAccess::ReadResult refusedRead(const char* utf8Reason) {
-    return {std::nullopt, failure(utf8Reason)};
+// The system's bytes for a path from the file dialog, part by part.
+std::variant<std::string, FileCause> systemPath(const std::string& path) {
+    // Bytes that the dialog would not give back as they are did not come from it: the system's own.
+    if (path.find(kReplacement) == std::string::npos || shownName(path) != path) {
+        return path;
+    }
+    std::string resolved;  // up to and including the last slash done
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t slash = path.find('/', start);
+        const std::string_view part = std::string_view(path).substr(
+            start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (part.find(kReplacement) == std::string_view::npos) {
+            resolved += part;
+        } else {
+            std::variant<std::string, FileCause> entry =
+                entryShownAs(resolved.empty() ? std::string(".") : resolved, part);
+            if (const FileCause* refusal = std::get_if<FileCause>(&entry)) {
+                return *refusal;
+            }
+            resolved += std::get<std::string>(entry);
+        }
+        if (slash == std::string::npos) {
+            return resolved;
+        }
+        resolved += '/';
+        start = slash + 1;
+    }
 }
 
 }  // namespace
@@ -91,115 +115,30 @@ std::optional<std::string> QtFileAccess::writeAtomically(const std::string& path
                                                          std::string_view bytes,
                                                          std::size_t maxBytes) {
     if (bytes.size() > maxBytes) {
-        return failure("文件过大");
+        return causeText(FileCause::kTooLarge);
     }
-    const QByteArray target = systemPath(path);
-    if (std::optional<std::string> refusal = saveTargetRefusal(target)) {
-        return refusal;
+    const std::variant<std::string, FileCause> target = systemPath(path);
+    if (const FileCause* refusal = std::get_if<FileCause>(&target)) {
+        return causeText(*refusal);
     }
-    QSaveFile file(QString::fromStdString(path));
-    // Where no temporary file can be made beside the target, refuse rather than write the target
-    // in place, which a failure half-way would leave damaged.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (!QFileInfo(file.fileName()).absoluteDir().exists()) {
-            return failure("文件夹不存在");
-        }
-        return failure("无法创建文件");
-    }
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const qint64 chunk =
-            file.write(bytes.data() + written, static_cast<qint64>(bytes.size() - written));
-        if (chunk <= 0) {
-            file.cancelWriting();  // the destructor then removes the temporary file
-            return failure("无法写入文件");
-        }
-        written += static_cast<std::size_t>(chunk);
-    }
-    // Flush here rather than leave it to commit(): commit() does not look at the result of its
-    // own final flush, so a disk that fills up there would have a cut-short file renamed over the
-    // target and reported as saved.
-    if (!file.flush()) {
-        file.cancelWriting();
-        return failure("无法写入文件");
-    }
-    // Looked at again right before the rename: writing a large plan takes a while, and the target
-    // may have been replaced by something that is not a regular file meanwhile.
-    if (std::optional<std::string> refusal = saveTargetRefusal(target)) {
-        file.cancelWriting();
-        return refusal;
-    }
-    // commit() closes and renames over the target; on failure it removes the temporary file
-    // itself and the target keeps its old content.
-    if (!file.commit()) {
-        return failure("无法保存文件");
+    if (const std::optional<FileCause> failure =
+            saveAtomically(std::get<std::string>(target), bytes)) {
+        return causeText(*failure);
     }
     return std::nullopt;
 }
 
 FileAccess::ReadResult QtFileAccess::readWhole(const std::string& path, std::size_t maxBytes) {
-    const QByteArray source = systemPath(path);
-    // Looked at before opening: opening a pipe waits for a writer, and opening a device may do
-    // something of its own.
-    switch (kindOf(source)) {
-        case PathKind::kMissing:
-            return refusedRead("文件不存在");
-        case PathKind::kOther:
-            return refusedRead("不是普通文件");
-        case PathKind::kUnknown:
-            return refusedRead("无法读取文件");
-        case PathKind::kRegular:
-            break;
+    const std::variant<std::string, FileCause> source = systemPath(path);
+    if (const FileCause* refusal = std::get_if<FileCause>(&source)) {
+        return {std::nullopt, causeText(*refusal)};
     }
-    // Opened without waiting, and looked at again through the descriptor: a path swapped for a
-    // pipe since the look above is then refused at once instead of hanging the program.
-    const Descriptor file(::open(source.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) {
-        return refusedRead(errno == ENOENT ? "文件不存在" : "无法读取文件");
+    std::variant<std::string, FileCause> read =
+        readBounded(std::get<std::string>(source), maxBytes);
+    if (const FileCause* refusal = std::get_if<FileCause>(&read)) {
+        return {std::nullopt, causeText(*refusal)};
     }
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
-        return refusedRead("无法读取文件");
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return refusedRead("不是普通文件");
-    }
-    const std::size_t maxSize = std::min(maxBytes, std::numeric_limits<std::size_t>::max() - 1);
-    if (largerThan(info.st_size, maxSize)) {
-        return refusedRead("文件过大");
-    }
-    // The flag was for the open only; reads of a regular file then take what there is.
-    const int flags = ::fcntl(file.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        return refusedRead("无法读取文件");
-    }
-    // Read at most one byte more than allowed: a file that grew since its size was taken is still
-    // caught without reading it all.
-    const std::size_t limit = maxSize + 1;
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    while (bytes.size() < limit) {
-        const std::size_t before = bytes.size();
-        const std::size_t wanted = std::min(kReadChunkBytes, limit - before);
-        bytes.resize(before + wanted);
-        const ssize_t got = ::read(file.get(), bytes.data() + before, wanted);
-        if (got < 0) {
-            if (errno == EINTR) {
-                bytes.resize(before);
-                continue;
-            }
-            return refusedRead("无法读取文件");
-        }
-        bytes.resize(before + static_cast<std::size_t>(got));
-        if (got == 0) {
-            break;
-        }
-    }
-    if (bytes.size() > maxSize) {
-        return refusedRead("文件过大");
-    }
-    return {std::move(bytes), std::string()};
+    return {std::move(std::get<std::string>(read)), std::string()};
 }
 
 }  // namespace kelvane

@@ -9,10 +9,11 @@
 
 namespace kelvane {
 
-// The disk through QtCore and the system calls under it. A save goes to a temporary file in the
-// target's folder that replaces the target only once it is complete, so a failed save leaves the
-// old file as it was. A read looks at what the path is before it opens it, and opens it without
-// waiting, so that no pipe or device can hold the program up.
+// The disk through the system calls, on the names the toolkit's file dialog gives. The dialog
+// shows a name that is not valid UTF-8 with U+FFFD in place of its odd bytes; such a name is taken
+// back to the one entry of its folder that the dialog shows so, and refused where several entries
+// look the same, so that Open and Save act on the chosen file and never on another. The save is
+// atomic (files/atomic_save.h) and the read bounded (files/bounded_read.h).
 class QtFileAccess : public FileAccess {
   public:
     std::optional<std::string> writeAtomically(const std::string& path, std::string_view bytes,

@@ -96,10 +96,10 @@ TEST_F(QtFileAccessTest, SavingOverAFolderFailsAndLeavesIt) {
     EXPECT_TRUE(QDir(dir_.filePath("plan.mag")).exists());
 }
 
-// A write that fails half-way (here the process may not make files above 512 bytes, as on a full
-// disk) leaves the old file byte for byte and no temporary file behind. The limit holds for the
-// superuser too, unlike file permissions. A small plan fails when commit flushes it, a large one
-// already while it is written.
+// A write that fails half-way (here the process may not make files above 512 bytes, a limit that
+// holds for the superuser too) leaves the old file byte for byte and no temporary file behind,
+// for a small plan and a large one alike. A disk that fills up does the same
+// (open_save_paths_test) and says so in its own words.
 TEST_F(QtFileAccessTest, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
     const std::string target = path("plan.mag");
     const std::string old = encodeMagFile(testing_files::storeEveryTimeMag());
@@ -181,11 +181,15 @@ TEST_F(QtFileAccessTest, MissingFilesAndFoldersAreNotRead) {
     EXPECT_FALSE(read.bytes.has_value());
     EXPECT_EQ(utf8(read.reason), "不是普通文件");
 
-    // A folder of the path that is a file: nothing there either.
+    // A folder of the path that is a file, or that is missing: said so, not taken for a missing
+    // file.
     put(path("plain"), "x");
     read = files_.readWhole(path("plain/plan.mag"), kMaxMagFileBytes);
     EXPECT_FALSE(read.bytes.has_value());
-    EXPECT_EQ(utf8(read.reason), "文件不存在");
+    EXPECT_EQ(utf8(read.reason), "路径中有一部分不是文件夹");
+    read = files_.readWhole(path("missing/plan.mag"), kMaxMagFileBytes);
+    EXPECT_FALSE(read.bytes.has_value());
+    EXPECT_EQ(utf8(read.reason), "文件夹不存在");
 }
 
 }  // namespace
