@@ -27,6 +27,7 @@
 #include "rules/lists.h"
 #include "rules/mag_cells.h"
 #include "window/qt/choice_list.h"
+#include "window/qt/command_button.h"
 #include "window/qt/count_box.h"
 #include "window/qt/dialogs.h"
 #include "window/qt/display_applier.h"
@@ -197,6 +198,7 @@ void MainWindow::buildControls() {
     client->setFocusPolicy(Qt::ClickFocus);
     client->setFocus(Qt::OtherFocusReason);
     setCentralWidget(client);
+    background_ = client;
     for (const ControlDesign& design : windowDesign()) {
         QWidget* container =
             design.container.isEmpty() ? client : &control<QWidget>(design.container);
@@ -230,7 +232,7 @@ QWidget* MainWindow::createControl(const ControlDesign& design, QWidget* contain
             return box;
         }
         case ControlKind::Button:
-            return new QPushButton(design.text, container);
+            return new CommandButton(design.text, container);
         case ControlKind::CheckBox:
             return new QCheckBox(design.text, container);
         case ControlKind::FormPicture:
@@ -321,6 +323,19 @@ void MainWindow::setFocusOrder() {
     for (std::size_t k = 0; k + 1 < order.size(); ++k) {
         setTabOrder(&control<QWidget>(order[k]), &control<QWidget>(order[k + 1]));
     }
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    // A control that loses the focus by greying out (the undo button after the last step, the
+    // store button after a store) asks for the next one in the Tab order, which would put the
+    // focus on a list that the wheel then changes. It goes back to the background instead, as
+    // when the window opened; the Tab key, asked by an enabled control, moves along the order.
+    QWidget* focused = focusWidget();
+    if (focused != nullptr && !focused->isEnabled() && background_->isEnabled()) {
+        background_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void MainWindow::runMenuCommand(MenuCommand command) {
