@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -85,6 +88,23 @@ TEST_F(QtDialogsTest, MessageBoxWithoutATitleIsCaptionedWithTheProgramsName) {
         EXPECT_EQ(box->text(), u("无法使用　　\n\n条件"));
         EXPECT_EQ(box->icon(), QMessageBox::Information);
         EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    }
+}
+
+TEST_F(QtDialogsTest, MessageBoxLeavesItsCaptionRoomInTheTitleBar) {
+    // Room for the window manager's buttons beside the caption: four of them at least.
+    constexpr int kButtonsRoom = 4 * 20;
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    for (const char* title : {"", "关于", "Kelvane Mag Ver 4.6 - a rather long caption"}) {
+        SCOPED_TRACE(title);
+        const auto box = QtDialogs::makeMessageBox(nullptr, u("无法使用"), u(title));
+        box->show();
+        EXPECT_GE(box->width(), metrics.horizontalAdvance(box->windowTitle()) + kButtonsRoom);
+        EXPECT_LE(box->width(), metrics.horizontalAdvance(box->windowTitle()) + 4 * kButtonsRoom)
+            << "and no wider than it needs";
+        box->hide();
     }
 }
 
