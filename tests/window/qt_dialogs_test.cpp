@@ -1,25 +1,34 @@
 // The real message box and file dialog, shown offscreen and answered as a user would.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
+#include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <memory>
 #include <optional>
 
@@ -159,6 +168,67 @@ TEST_F(QtDialogsTest, FileDialogsOpenInTheFolderOfTheLastFileChosen) {
     answerNextFileDialog(existing.fileName());
     EXPECT_EQ(dialogs.getFileName(nullptr, Open, {}), existing.fileName());
     EXPECT_EQ(saveFolder(), secondFolder) << "opening a file moves the save dialog too";
+}
+
+}  // namespace
+}  // namespace kelvane
+
+namespace kelvane {
+namespace {
+
+TEST_F(QtDialogsTest, FileDialogShowsSizesAndDatesInChineseFormsAndWhole) {
+    const QLocale systemLocale;
+    useChineseToolkitLocale();
+    const struct {
+        const char* name;
+        int bytes;
+        const char* size;
+    } files[] = {{"small.mag", 179, "179 字节"}, {"large.mag", 80000, "78.13 KiB"}};
+    QTemporaryDir folder;
+    for (const auto& f : files) {
+        QFile file(folder.filePath(u(f.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(f.bytes, 'x'));
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u("plans")));
+
+    const auto dialog = dialogs.makeFileDialog(nullptr, Open, {});
+    dialog->setDirectory(folder.path());
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->show();
+    auto* view = dialog->findChild<QTreeView*>(u("treeView"));
+    ASSERT_NE(view, nullptr);
+    const QAbstractItemModel& model = *view->model();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount(view->rootIndex()) == 3; }));
+    QTest::qWait(50);  // the rows' details arrive after the rows
+
+    const QHeaderView& header = *view->header();
+    for (int row = 0; row < 3; ++row) {
+        const QString name = model.index(row, 0, view->rootIndex()).data().toString();
+        SCOPED_TRACE(name.toStdString());
+        const QString size = model.index(row, 1, view->rootIndex()).data().toString();
+        const QString date = model.index(row, 3, view->rootIndex()).data().toString();
+        const QDateTime modified = QFileInfo(folder.filePath(name)).lastModified();
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
+        EXPECT_EQ(date.toStdString(),
+                  chinese.toString(modified, QLocale::ShortFormat).toStdString());
+        for (const auto& f : files) {
+            if (name == u(f.name)) {
+                EXPECT_EQ(size.toStdString(), f.size);
+            }
+        }
+        if (name == u("plans")) {
+            EXPECT_EQ(size, QString()) << "a folder has no size";
+        }
+    }
+    for (int column : {1, 3}) {
+        SCOPED_TRACE(column);
+        EXPECT_GE(header.sectionSize(column),
+                  static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column))
+            << "every size and date is shown whole";
+    }
+    dialog->hide();
+    QLocale::setDefault(systemLocale);
 }
 
 }  // namespace

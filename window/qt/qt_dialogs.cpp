@@ -15,6 +15,7 @@
 
 #include "window/planner.h"
 #include "window/qt/dialogs.h"
+#include "window/qt/file_details.h"
 
 namespace kelvane {
 namespace {
@@ -68,6 +69,7 @@ std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(QWidget* parent, FileDial
     dialog->setNameFilter(QStringLiteral("*.mag"));
     dialog->setDefaultSuffix(QStringLiteral("mag"));
     dialog->setDirectory(folder_);
+    showDetailsInToolkitLocale(*dialog);
     if (mode == FileDialogMode::Save) {
         // Replacing an existing file is confirmed by the user (the dialog's default).
         dialog->setAcceptMode(QFileDialog::AcceptSave);

@@ -1,0 +1,94 @@
+#include "window/qt/file_details.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QModelIndex>
+#include <QString>
+#include <QStyle>
+#include <QTime>
+#include <QTreeView>
+#include <QVariant>
+#include <QtGlobal>
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+namespace kelvane {
+namespace {
+
+// The columns of the file model: name, size, type, date modified.
+constexpr int kSizeColumn = 1;
+constexpr int kDateColumn = 3;
+
+// Passes the file model through, writing its sizes and dates in the default locale as the model
+// writes them in the system's: the same units, precision and short date format.
+class LocaleDetails final : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files == nullptr || role != Qt::DisplayRole ||
+            (index.column() != kSizeColumn && index.column() != kDateColumn)) {
+            return QIdentityProxyModel::data(index, role);
+        }
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == kSizeColumn) {
+            // A folder has no size of its own.
+            return files->isDir(source) ? QString() : sizeText(files->size(source));
+        }
+        return dateText(files->lastModified(source));
+    }
+
+    static QString sizeText(qint64 bytes) { return QLocale().formattedDataSize(bytes); }
+    static QString dateText(const QDateTime& time) {
+        return QLocale().toString(time, QLocale::ShortFormat);
+    }
+};
+
+// The widest text a column shows for any of these values.
+template <typename Value, typename Format>
+int widestText(const QFontMetrics& metrics, std::initializer_list<Value> values, Format format) {
+    int widest = 0;
+    for (const Value& value : values) {
+        widest = std::max(widest, metrics.horizontalAdvance(format(value)));
+    }
+    return widest;
+}
+
+}  // namespace
+
+void showDetailsInToolkitLocale(QFileDialog& dialog) {
+    dialog.setProxyModel(new LocaleDetails(&dialog));
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (view == nullptr) {
+        return;  // a dialog of the platform's own
+    }
+    const QFontMetrics metrics(view->font());
+    // A cell keeps a focus frame's margin and a pixel on either side of its text.
+    const int cellMargin =
+        2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const qint64 kib = 1024;
+    const int sizeWidth = widestText(metrics, {qint64(1023), 1000 * kib - 1, 1000 * kib * kib - 1},
+                                     &LocaleDetails::sizeText);
+    // Two-digit days and months, an afternoon hour: the longest of the short format.
+    const int dateWidth = widestText(metrics, {QDateTime(QDate(2088, 12, 28), QTime(23, 58))},
+                                     &LocaleDetails::dateText);
+    QHeaderView& header = *view->header();
+    for (const auto& [column, width] :
+         {std::pair{kSizeColumn, sizeWidth}, {kDateColumn, dateWidth}}) {
+        const int needed = std::max(width + cellMargin, header.sectionSizeHint(column));
+        // Only wider: a column the user widened stays as wide.
+        if (header.sectionSize(column) < needed) {
+            header.resizeSection(column, needed);
+        }
+    }
+}
+
+}  // namespace kelvane
