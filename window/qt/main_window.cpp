@@ -41,7 +41,9 @@ namespace kelvane {
 namespace {
 
 const char* const kDesignCaption = "Kelvane MAG";
-const char* const kReadmeName = "README.md";  // installed beside the program
+// The user's guide, installed beside the program, and the link's caption.
+const char* const kGuideName = "kelvane-mag-guide.html";
+const char* const kGuideCaption = "使用说明";
 
 Qt::Alignment qtAlignment(Alignment alignment) {
     switch (alignment) {
@@ -97,14 +99,14 @@ QPlainTextEdit* createPageBox(QWidget* container) {
 }
 
 QLabel* createHyperlink(QWidget* container) {
-    // The link opens the README that is installed beside the program.
-    const QString readme = QDir(QCoreApplication::applicationDirPath())
-                               .absoluteFilePath(QString::fromUtf8(kReadmeName));
-    const QString url = QUrl::fromLocalFile(readme).toString(QUrl::FullyEncoded);
+    // The link opens the user's guide in the desktop's browser or viewer.
+    const QString guide = QDir(QCoreApplication::applicationDirPath())
+                              .absoluteFilePath(QString::fromUtf8(kGuideName));
+    const QString url = QUrl::fromLocalFile(guide).toString(QUrl::FullyEncoded);
     auto* link = new QLabel(container);
     link->setTextFormat(Qt::RichText);
     link->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                      .arg(url.toHtmlEscaped(), QString::fromUtf8(kReadmeName)));
+                      .arg(url.toHtmlEscaped(), QString::fromUtf8(kGuideCaption)));
     link->setOpenExternalLinks(true);
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     link->setFocusPolicy(Qt::NoFocus);
