@@ -227,6 +227,7 @@ TEST_F(QtDialogsTest, FileDialogShowsSizesAndDatesInChineseFormsAndWhole) {
                   static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column))
             << "every size and date is shown whole";
     }
+    EXPECT_LE(header.length(), view->viewport()->width()) << "no column is cut at the edge";
     dialog->hide();
     QLocale::setDefault(systemLocale);
 }

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetrics>
@@ -9,11 +10,13 @@
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QModelIndex>
+#include <QObject>
 #include <QString>
 #include <QStyle>
 #include <QTime>
 #include <QTreeView>
 #include <QVariant>
+#include <QWidget>
 #include <QtGlobal>
 #include <algorithm>
 #include <initializer_list>
@@ -62,6 +65,29 @@ int widestText(const QFontMetrics& metrics, std::initializer_list<Value> values,
     return widest;
 }
 
+// Widens the dialog, as it is shown, to show every column of its detail view beside a vertical
+// scroll bar, so that the dates are not cut at its edge.
+class WideEnoughForColumns final : public QObject {
+  public:
+    explicit WideEnoughForColumns(QTreeView& view) : QObject(&view), view_(view) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == view_.window()) {
+            const int scrollBar =
+                view_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view_);
+            const int needed = view_.header()->length() + scrollBar + 2 * view_.frameWidth();
+            QWidget& dialog = *view_.window();
+            if (needed > view_.width()) {
+                dialog.resize(dialog.width() + needed - view_.width(), dialog.height());
+            }
+        }
+        return false;
+    }
+
+  private:
+    QTreeView& view_;
+};
+
 }  // namespace
 
 void showDetailsInToolkitLocale(QFileDialog& dialog) {
@@ -82,13 +108,11 @@ void showDetailsInToolkitLocale(QFileDialog& dialog) {
                                      &LocaleDetails::dateText);
     QHeaderView& header = *view->header();
     for (const auto& [column, width] :
-         {std::pair{kSizeColumn, sizeWidth}, {kDateColumn, dateWidth}}) {
-        const int needed = std::max(width + cellMargin, header.sectionSizeHint(column));
+         {std::pair{kSizeColumn, sizeWidth}, std::pair{kDateColumn, dateWidth}}) {
         // Only wider: a column the user widened stays as wide.
-        if (header.sectionSize(column) < needed) {
-            header.resizeSection(column, needed);
-        }
+        header.resizeSection(column, std::max(width + cellMargin, header.sectionSize(column)));
     }
+    view->window()->installEventFilter(new WideEnoughForColumns(*view));
 }
 
 }  // namespace kelvane
