@@ -11,8 +11,10 @@
 #include <QLocale>
 #include <QModelIndex>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTime>
 #include <QTreeView>
 #include <QVariant>
@@ -55,12 +57,23 @@ class LocaleDetails final : public QIdentityProxyModel {
     }
 };
 
-// The widest text a column shows for any of these values.
+// The width of a cell of the view that shows this text, as the view's items measure it.
+int cellWidth(const QTreeView& view, const QString& text) {
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.font = view.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    return view.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &view).width();
+}
+
+// The widest cell a column shows for any of these values.
 template <typename Value, typename Format>
-int widestText(const QFontMetrics& metrics, std::initializer_list<Value> values, Format format) {
+int widestCell(const QTreeView& view, std::initializer_list<Value> values, Format format) {
     int widest = 0;
     for (const Value& value : values) {
-        widest = std::max(widest, metrics.horizontalAdvance(format(value)));
+        widest = std::max(widest, cellWidth(view, format(value)));
     }
     return widest;
 }
@@ -96,21 +109,17 @@ void showDetailsInToolkitLocale(QFileDialog& dialog) {
     if (view == nullptr) {
         return;  // a dialog of the platform's own
     }
-    const QFontMetrics metrics(view->font());
-    // A cell keeps a focus frame's margin and a pixel on either side of its text.
-    const int cellMargin =
-        2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
     const qint64 kib = 1024;
-    const int sizeWidth = widestText(metrics, {qint64(1023), 1000 * kib - 1, 1000 * kib * kib - 1},
+    const int sizeWidth = widestCell(*view, {qint64(1023), 1000 * kib - 1, 1000 * kib * kib - 1},
                                      &LocaleDetails::sizeText);
     // Two-digit days and months, an afternoon hour: the longest of the short format.
-    const int dateWidth = widestText(metrics, {QDateTime(QDate(2088, 12, 28), QTime(23, 58))},
+    const int dateWidth = widestCell(*view, {QDateTime(QDate(2088, 12, 28), QTime(23, 58))},
                                      &LocaleDetails::dateText);
     QHeaderView& header = *view->header();
     for (const auto& [column, width] :
          {std::pair{kSizeColumn, sizeWidth}, std::pair{kDateColumn, dateWidth}}) {
         // Only wider: a column the user widened stays as wide.
-        header.resizeSection(column, std::max(width + cellMargin, header.sectionSize(column)));
+        header.resizeSection(column, std::max(width, header.sectionSize(column)));
     }
     view->window()->installEventFilter(new WideEnoughForColumns(*view));
 }
