@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     if (kelvane::loadToolkitTranslations(toolkitTexts)) {
         QApplication::installTranslator(&toolkitTexts);
     }
+    kelvane::useChineseToolkitLocale();
     kelvane::installFontSubstitutions();
     kelvane::QtFileAccess files;
     kelvane::QtDialogs dialogs;

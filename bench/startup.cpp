@@ -57,6 +57,7 @@ int playChild(int argc, char** argv, StartupWindow kind, QSize size) {
             if (loadToolkitTranslations(toolkitTexts)) {
                 QApplication::installTranslator(&toolkitTexts);
             }
+            useChineseToolkitLocale();
             installFontSubstitutions();
             window = std::make_unique<MainWindow>(files, dialogs);
             break;

@@ -28,6 +28,7 @@
 #include "window/qt/find_control.h"
 #include "window/qt/fonts.h"
 #include "window/qt/main_window.h"
+#include "window/qt/toolkit_translations.h"
 #include "window/qt/window_design.h"
 
 namespace kelvane::scenario {
@@ -51,6 +52,8 @@ std::unique_ptr<QApplication> makeApplicationIfNone() {
     static char name[] = "scenario-runner";
     static char* argv[] = {name, nullptr};
     auto application = std::make_unique<QApplication>(argc, argv);
+    // The program's locale for the toolkit: the window's output must not depend on it.
+    useChineseToolkitLocale();
     installFontSubstitutions();
     return application;
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QModelIndex>
@@ -21,18 +22,22 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "files/mag_file.h"
+#include "rules/gbk.h"
 #include "tests/support/test_mags.h"
 #include "tests/window/user_actions.h"
 #include "tests/window/window_fixture.h"
 #include "window/qt/choice_list.h"
+#include "window/qt/count_box.h"
 #include "window/qt/fonts.h"
 #include "window/qt/window_design.h"
 
@@ -145,6 +150,33 @@ TEST_F(DesktopTest, WheelOverAListStepsItOnlyWhileItHasTheFocus) {
     }
 }
 
+TEST_F(DesktopTest, AButtonThatGreysOutLeavesTheFocusOnTheBackground) {
+    showActive();
+    // Undo after the last step, and a store: each greys out its own button.
+    for (const char* name : {"按钮14", "按钮13"}) {
+        SCOPED_TRACE(name);
+        click(find<QPushButton>("按钮1"));
+        auto& button = find<QPushButton>(name);
+        ASSERT_TRUE(button.isEnabled());
+        button.setFocus(Qt::MouseFocusReason);
+        click(button);
+        ASSERT_FALSE(button.isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), window->centralWidget());
+
+        const PlanMarks before = marks();
+        for (const ListCase& c : kLists) {
+            SCOPED_TRACE(c.list);
+            turnWheel(find<QComboBox>(c.list), 1);
+            EXPECT_EQ(find<QComboBox>(c.list).currentIndex(), 0);
+        }
+        EXPECT_EQ(marks(), before);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), &find<QComboBox>("组合框1"))
+            << "Tab starts the order";
+    }
+}
+
 TEST_F(DesktopTest, ChoosingTheItemAListShowsChangesNothing) {
     // Each list, as the window opens and after the program has set it.
     pick(find<QComboBox>("组合框1"), 4);  // RAmar
@@ -216,6 +248,114 @@ TEST_F(DesktopTest, CountBoxShowsThreeDigitsClearOfItsBorderAndCentredLikeALabel
     const int roomRight = inside.right() - digits.right();
     EXPECT_GE(roomRight, 2);
     EXPECT_GE(roomLeft, roomRight) << "left " << roomLeft << ", right " << roomRight;
+}
+
+// A count box steps the same way by its spinner's arrows, by Up and Down and by the wheel, its
+// corrections included.
+TEST(CountBoxStepTest, KeysAndWheelStepTheBoxAsItsSpinnerDoes) {
+    const struct {
+        const char* content;
+        int steps;  // up: 1, down: -1
+        const char* stepped;
+    } cases[] = {
+        {"5", 1, "6"},   {"5", -1, "4"},  {"99", 1, "100"},   {"100", 1, "100"}, {"1", -1, "1"},
+        {"2", -1, "1"},  {"2.5", 1, "3"}, {"2.5", -1, "1"},   {"", 1, "1"},      {"", -1, "1"},
+        {"abc", 1, "1"}, {"0", 1, "1"},   {"150", -1, "100"},
+    };
+    QWidget panel;
+    auto* box = new CountBox(&panel);
+    box->setGeometry(0, 0, 25, 20);
+    auto* spinner = new CountSpinner(*box, &panel);
+    spinner->setGeometry(25, 0, 15, 20);
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    box->setFocus(Qt::MouseFocusReason);
+
+    const std::function<void(int)> ways[] = {
+        [&](int steps) { click(steps > 0 ? *spinner->upButton() : *spinner->downButton()); },
+        [&](int steps) { QTest::keyClick(box, steps > 0 ? Qt::Key_Up : Qt::Key_Down); },
+        [&](int steps) { turnWheel(*box, -steps); },  // a notch away from the user steps up
+    };
+    const char* wayNames[] = {"arrow", "key", "wheel"};
+    for (const auto& c : cases) {
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(std::string(wayNames[way]) + " on \"" + c.content + "\" by " +
+                         std::to_string(c.steps));
+            box->setText(u(c.content));
+            ways[way](c.steps);
+            EXPECT_EQ(box->text(), u(c.stepped));
+        }
+    }
+    ASSERT_TRUE(box->hasFocus());
+    box->setText(u("7"));
+    turnWheel(*box, -3);
+    EXPECT_EQ(box->text(), u("10")) << "each notch is a step";
+}
+
+TEST_F(DesktopTest, CountBoxStepsByKeysAndWheelOnlyWhileItHasTheFocus) {
+    showActive();
+    QLineEdit& box = find<QLineEdit>("编辑框3");
+    replaceContent(box, u("50"));
+    const PlanMarks before = marks();
+    turnWheel(box, -1);
+    turnWheel(box, 2);
+    EXPECT_EQ(box.text(), u("50")) << "a box without the focus ignores the wheel";
+    EXPECT_FALSE(box.hasFocus()) << "the wheel gives no focus";
+
+    box.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&box, Qt::Key_Up);
+    EXPECT_EQ(box.text(), u("51"));
+    QTest::keyClick(&box, Qt::Key_Down);
+    QTest::keyClick(&box, Qt::Key_Down);
+    EXPECT_EQ(box.text(), u("49"));
+    turnWheel(box, -2);
+    EXPECT_EQ(box.text(), u("51"));
+    turnWheel(box, 1);
+    EXPECT_EQ(box.text(), u("50"));
+    EXPECT_EQ(marks(), before) << "stepping a count feeds nothing";
+    click(find<QPushButton>("按钮3"));
+    EXPECT_EQ(window->planner().feedCount(), 50);
+}
+
+TEST_F(DesktopTest, ReturnAndEnterPressAFocusedButtonAsSpaceDoes) {
+    showActive();
+    auto& go = find<QPushButton>("按钮2");
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"Space", Qt::Key_Space, Qt::NoModifier},
+        {"Return", Qt::Key_Return, Qt::NoModifier},
+        {"Enter", Qt::Key_Enter, Qt::KeypadModifier},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        go.setFocus(Qt::TabFocusReason);
+        const PlanMarks before = marks();
+        QTest::keyClick(&go, k.key, k.modifiers);
+        EXPECT_EQ(window->planner().undoCount(), before.undoCount + 1);
+        EXPECT_EQ(marks().log, before.log + "\r\n" + utf8ToGbk("   中HP回复液×1"))
+            << "one feeding, one log line";
+        EXPECT_FALSE(go.isDefault()) << "the button does not turn into the default button";
+    }
+
+    const PlanMarks before = marks();
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u("\r"), true);
+    QApplication::sendEvent(&go, &held);
+    EXPECT_EQ(marks(), before) << "a held key presses the button once";
+
+    choose(find<QAction>("resetAction"));  // greys out 存仓 and 撤消
+    for (const char* name : {"按钮13", "按钮14"}) {
+        SCOPED_TRACE(name);
+        auto& button = find<QPushButton>(name);
+        ASSERT_FALSE(button.isEnabled());
+        const PlanMarks reset = marks();
+        QTest::keyClick(&button, Qt::Key_Return);
+        QTest::keyClick(&button, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(marks(), reset);
+    }
 }
 
 struct TypingCase {

@@ -4,10 +4,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -15,8 +18,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringDecoder>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QUrl>
 #include <QWidget>
@@ -382,13 +387,30 @@ TEST_F(MainWindowTest, CloseEndsWithoutAsking) {
     EXPECT_TRUE(dialogs.fileDialogs.empty());
 }
 
-TEST_F(MainWindowTest, HyperlinkOpensTheReadmeBesideTheProgram) {
+TEST_F(MainWindowTest, HyperlinkOpensTheUsersGuideBesideTheProgram) {
     const QLabel& link = find<QLabel>("超级链接框1");
     EXPECT_TRUE(link.openExternalLinks());
     EXPECT_EQ(link.focusPolicy(), Qt::NoFocus);
-    const QString readme =
-        QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + u("/README.md")).toString();
-    EXPECT_TRUE(link.text().contains(readme.toHtmlEscaped())) << link.text().toStdString();
+    const QString guide =
+        QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + u("/kelvane-mag-guide.html"))
+            .toString();
+    EXPECT_TRUE(link.text().contains(guide.toHtmlEscaped())) << link.text().toStdString();
+    // The caption, in the link's own font, fits its box whole.
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(link.text()).toPlainText(), u("使用说明"));
+    const QFontMetrics metrics(link.font());
+    EXPECT_LE(metrics.horizontalAdvance(u("使用说明")), link.contentsRect().width());
+    EXPECT_LE(metrics.height(), link.contentsRect().height());
+}
+
+TEST(UsersGuideTest, IsUtf8TextThatSaysSo) {
+    QFile file(u(QT_TESTCASE_SOURCEDIR "/../../help/kelvane-mag-guide.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    EXPECT_FALSE(decoder.hasError());
+    EXPECT_TRUE(text.contains(u("<meta charset=\"utf-8\">")));
+    EXPECT_TRUE(text.contains(u("使用说明")));
 }
 
 }  // namespace

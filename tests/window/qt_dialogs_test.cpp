@@ -1,22 +1,34 @@
 // The real message box and file dialog, shown offscreen and answered as a user would.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
+#include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <memory>
 #include <optional>
 
@@ -88,6 +100,23 @@ TEST_F(QtDialogsTest, MessageBoxWithoutATitleIsCaptionedWithTheProgramsName) {
     }
 }
 
+TEST_F(QtDialogsTest, MessageBoxLeavesItsCaptionRoomInTheTitleBar) {
+    // Room for the window manager's buttons beside the caption: four of them at least.
+    constexpr int kButtonsRoom = 4 * 20;
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    for (const char* title : {"", "关于", "Kelvane Mag Ver 4.6 - a rather long caption"}) {
+        SCOPED_TRACE(title);
+        const auto box = QtDialogs::makeMessageBox(nullptr, u("无法使用"), u(title));
+        box->show();
+        EXPECT_GE(box->width(), metrics.horizontalAdvance(box->windowTitle()) + kButtonsRoom);
+        EXPECT_LE(box->width(), metrics.horizontalAdvance(box->windowTitle()) + 4 * kButtonsRoom)
+            << "and no wider than it needs";
+        box->hide();
+    }
+}
+
 TEST_F(QtDialogsTest, ToolkitTextsAreChineseOnceTheTranslationsAreLoaded) {
     QTranslator translations;  // leaves the application when the test ends
     ASSERT_TRUE(loadToolkitTranslations(translations)) << "qt6-translations-l10n is installed";
@@ -139,6 +168,68 @@ TEST_F(QtDialogsTest, FileDialogsOpenInTheFolderOfTheLastFileChosen) {
     answerNextFileDialog(existing.fileName());
     EXPECT_EQ(dialogs.getFileName(nullptr, Open, {}), existing.fileName());
     EXPECT_EQ(saveFolder(), secondFolder) << "opening a file moves the save dialog too";
+}
+
+}  // namespace
+}  // namespace kelvane
+
+namespace kelvane {
+namespace {
+
+TEST_F(QtDialogsTest, FileDialogShowsSizesAndDatesInChineseFormsAndWhole) {
+    const QLocale systemLocale;
+    useChineseToolkitLocale();
+    const struct {
+        const char* name;
+        int bytes;
+        const char* size;
+    } files[] = {{"small.mag", 179, "179 字节"}, {"large.mag", 80000, "78.13 KiB"}};
+    QTemporaryDir folder;
+    for (const auto& f : files) {
+        QFile file(folder.filePath(u(f.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(f.bytes, 'x'));
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u("plans")));
+
+    const auto dialog = dialogs.makeFileDialog(nullptr, Open, {});
+    dialog->setDirectory(folder.path());
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->show();
+    auto* view = dialog->findChild<QTreeView*>(u("treeView"));
+    ASSERT_NE(view, nullptr);
+    const QAbstractItemModel& model = *view->model();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount(view->rootIndex()) == 3; }));
+    QTest::qWait(50);  // the rows' details arrive after the rows
+
+    const QHeaderView& header = *view->header();
+    for (int row = 0; row < 3; ++row) {
+        const QString name = model.index(row, 0, view->rootIndex()).data().toString();
+        SCOPED_TRACE(name.toStdString());
+        const QString size = model.index(row, 1, view->rootIndex()).data().toString();
+        const QString date = model.index(row, 3, view->rootIndex()).data().toString();
+        const QDateTime modified = QFileInfo(folder.filePath(name)).lastModified();
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
+        EXPECT_EQ(date.toStdString(),
+                  chinese.toString(modified, QLocale::ShortFormat).toStdString());
+        for (const auto& f : files) {
+            if (name == u(f.name)) {
+                EXPECT_EQ(size.toStdString(), f.size);
+            }
+        }
+        if (name == u("plans")) {
+            EXPECT_EQ(size, QString()) << "a folder has no size";
+        }
+    }
+    for (int column : {1, 3}) {
+        SCOPED_TRACE(column);
+        EXPECT_GE(header.sectionSize(column),
+                  static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column))
+            << "every size and date is shown whole";
+    }
+    EXPECT_LE(header.length(), view->viewport()->width()) << "no column is cut at the edge";
+    dialog->hide();
+    QLocale::setDefault(systemLocale);
 }
 
 }  // namespace

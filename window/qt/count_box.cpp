@@ -1,6 +1,7 @@
 #include "window/qt/count_box.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QRect>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -9,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -21,6 +23,9 @@ namespace {
 
 // QLineEdit keeps this much room between its frame and the text on either side.
 constexpr int kLineEditSideMargin = 2;
+
+// The wheel's turn for one notch, in eighths of a degree.
+constexpr int kWheelNotch = 120;
 
 }  // namespace
 
@@ -45,6 +50,48 @@ void CountBox::changeEvent(QEvent* event) {
     }
 }
 
+void CountBox::stepBy(int steps) {
+    const std::string content = text().toStdString();
+    const std::int64_t current = truncateCount(countTextValue(content));
+    const std::int64_t next = std::clamp<std::int64_t>(current + steps, kMinCount, kMaxCount);
+    const QString stepped = QString::number(next);
+    if (stepped != text()) {
+        setText(stepped);
+    }
+}
+
+void CountBox::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Up:
+            stepBy(1);
+            event->accept();
+            return;
+        case Qt::Key_Down:
+            stepBy(-1);
+            event->accept();
+            return;
+        default:
+            QLineEdit::keyPressEvent(event);
+    }
+}
+
+void CountBox::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        // Passed on to the panel behind the box, which scrolls nothing.
+        event->ignore();
+        return;
+    }
+    // Away from the user steps up. A smooth wheel turns in parts of a notch; a step is taken for
+    // each whole notch they add up to.
+    wheelTurn_ += event->angleDelta().y();
+    const int steps = wheelTurn_ / kWheelNotch;
+    wheelTurn_ -= steps * kWheelNotch;
+    if (steps != 0) {
+        stepBy(steps);
+    }
+    event->accept();
+}
+
 // The box is 20 pixels high and 25 wide, as designed, and the design font's line is taller than
 // the room QLineEdit leaves inside its frame: the line would sit a pixel low, and "100" with the
 // caret after it would scroll against the left border. The text area is widened into the right
@@ -59,8 +106,8 @@ void CountBox::fitTextArea() {
     setTextMargins(0, top, -kLineEditSideMargin, bottom);
 }
 
-CountSpinner::CountSpinner(QLineEdit& box, QWidget* parent)
-    : QWidget(parent), box_(box), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+CountSpinner::CountSpinner(CountBox& box, QWidget* parent)
+    : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
     // The spinner is worked with the mouse only: Tab goes from the count box to the feed button.
     setFocusPolicy(Qt::NoFocus);
     for (QToolButton* button : {up_, down_}) {
@@ -69,18 +116,8 @@ CountSpinner::CountSpinner(QLineEdit& box, QWidget* parent)
     }
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
-    connect(up_, &QToolButton::clicked, this, [this] { stepBy(1); });
-    connect(down_, &QToolButton::clicked, this, [this] { stepBy(-1); });
-}
-
-void CountSpinner::stepBy(int steps) {
-    const std::string content = box_.text().toStdString();
-    const std::int64_t current = truncateCount(countTextValue(content));
-    const std::int64_t next = std::clamp<std::int64_t>(current + steps, kMinCount, kMaxCount);
-    const QString text = QString::number(next);
-    if (text != box_.text()) {
-        box_.setText(text);
-    }
+    connect(up_, &QToolButton::clicked, &box, [&box] { box.stepBy(1); });
+    connect(down_, &QToolButton::clicked, &box, [&box] { box.stepBy(-1); });
 }
 
 void CountSpinner::resizeEvent(QResizeEvent* event) {

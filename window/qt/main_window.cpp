@@ -28,6 +28,7 @@
 #include "rules/lists.h"
 #include "rules/mag_cells.h"
 #include "window/qt/choice_list.h"
+#include "window/qt/command_button.h"
 #include "window/qt/count_box.h"
 #include "window/qt/dialogs.h"
 #include "window/qt/display_applier.h"
@@ -41,7 +42,9 @@ namespace kelvane {
 namespace {
 
 const char* const kDesignCaption = "Kelvane MAG";
-const char* const kReadmeName = "README.md";  // installed beside the program
+// The user's guide, installed beside the program, and the link's caption.
+const char* const kGuideName = "kelvane-mag-guide.html";
+const char* const kGuideCaption = "使用说明";
 
 Qt::Alignment qtAlignment(Alignment alignment) {
     switch (alignment) {
@@ -97,14 +100,14 @@ QPlainTextEdit* createPageBox(QWidget* container) {
 }
 
 QLabel* createHyperlink(QWidget* container) {
-    // The link opens the README that is installed beside the program.
-    const QString readme = QDir(QCoreApplication::applicationDirPath())
-                               .absoluteFilePath(QString::fromUtf8(kReadmeName));
-    const QString url = QUrl::fromLocalFile(readme).toString(QUrl::FullyEncoded);
+    // The link opens the user's guide in the desktop's browser or viewer.
+    const QString guide = QDir(QCoreApplication::applicationDirPath())
+                              .absoluteFilePath(QString::fromUtf8(kGuideName));
+    const QString url = QUrl::fromLocalFile(guide).toString(QUrl::FullyEncoded);
     auto* link = new QLabel(container);
     link->setTextFormat(Qt::RichText);
     link->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                      .arg(url.toHtmlEscaped(), QString::fromUtf8(kReadmeName)));
+                      .arg(url.toHtmlEscaped(), QString::fromUtf8(kGuideCaption)));
     link->setOpenExternalLinks(true);
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     link->setFocusPolicy(Qt::NoFocus);
@@ -196,6 +199,7 @@ void MainWindow::buildControls() {
     client->setFocusPolicy(Qt::ClickFocus);
     client->setFocus(Qt::OtherFocusReason);
     setCentralWidget(client);
+    background_ = client;
     for (const ControlDesign& design : windowDesign()) {
         QWidget* container =
             design.container.isEmpty() ? client : &control<QWidget>(design.container);
@@ -229,7 +233,7 @@ QWidget* MainWindow::createControl(const ControlDesign& design, QWidget* contain
             return box;
         }
         case ControlKind::Button:
-            return new QPushButton(design.text, container);
+            return new CommandButton(design.text, container);
         case ControlKind::CheckBox:
             return new QCheckBox(design.text, container);
         case ControlKind::FormPicture:
@@ -318,6 +322,19 @@ void MainWindow::setFocusOrder() {
     for (std::size_t k = 0; k + 1 < order.size(); ++k) {
         setTabOrder(&control<QWidget>(order[k]), &control<QWidget>(order[k + 1]));
     }
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    // A control that loses the focus by greying out (the undo button after the last step, the
+    // store button after a store) asks for the next one in the Tab order, which would put the
+    // focus on a list that the wheel then changes. It goes back to the background instead, as
+    // when the window opened; the Tab key, asked by an enabled control, moves along the order.
+    QWidget* focused = focusWidget();
+    if (focused != nullptr && !focused->isEnabled() && background_->isEnabled()) {
+        background_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void MainWindow::runMenuCommand(MenuCommand command) {

@@ -37,6 +37,9 @@ class MainWindow final : public QMainWindow, public PlannerUi {
     std::optional<std::string> askSaveFileName(const std::string& proposedName) override;
     std::optional<std::string> askOpenFileName() override;
 
+  protected:
+    bool focusNextPrevChild(bool next) override;
+
   private:
     void buildMenus();
     void buildControls();
@@ -54,6 +57,7 @@ class MainWindow final : public QMainWindow, public PlannerUi {
         return control<Control>(QString::fromUtf8(utf8Name));
     }
 
+    QWidget* background_ = nullptr;  // the client area, where the focus starts
     Dialogs& dialogs_;
     std::unique_ptr<DisplayApplier> applier_;
     Planner planner_;

@@ -2,15 +2,44 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSizePolicy>
+#include <QSpacerItem>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
 #include "window/planner.h"
 #include "window/qt/dialogs.h"
+#include "window/qt/file_details.h"
 
 namespace kelvane {
+namespace {
+
+// Room in a title bar beside its caption: a window manager draws up to four buttons there (the
+// window's icon, minimise, maximise, close) and pads the caption on both sides.
+constexpr int kTitleBarButtonRoom = 4 * 24 + 2 * 8;
+
+// The window manager cuts a caption wider than the title bar leaves it ("Kel... Mag"). A message
+// box sizes itself from its text and buttons whenever it is shown, ignoring a minimum width of its
+// own, but it keeps to the minimum width of its layout: a row of that width is added to it.
+void widenForCaption(QMessageBox& box, const QString& caption) {
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarButtonRoom;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) {
+        return;
+    }
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
 
 QtDialogs::QtDialogs() : folder_(QDir::homePath()) {}
 
@@ -24,8 +53,10 @@ std::unique_ptr<QMessageBox> QtDialogs::makeMessageBox(QWidget* parent, const QS
         title.isEmpty()
             ? QString::fromUtf8(kProgramName.data(), static_cast<qsizetype>(kProgramName.size()))
             : title;
-    return std::make_unique<QMessageBox>(QMessageBox::Information, caption, shown, QMessageBox::Ok,
-                                         parent);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, caption, shown,
+                                             QMessageBox::Ok, parent);
+    widenForCaption(*box, caption);
+    return box;
 }
 
 void QtDialogs::showMessage(QWidget* parent, const QString& text, const QString& title) {
@@ -38,6 +69,7 @@ std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(QWidget* parent, FileDial
     dialog->setNameFilter(QStringLiteral("*.mag"));
     dialog->setDefaultSuffix(QStringLiteral("mag"));
     dialog->setDirectory(folder_);
+    showDetailsInToolkitLocale(*dialog);
     if (mode == FileDialogMode::Save) {
         // Replacing an existing file is confirmed by the user (the dialog's default).
         dialog->setAcceptMode(QFileDialog::AcceptSave);

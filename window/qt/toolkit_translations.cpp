@@ -1,6 +1,7 @@
 #include "window/qt/toolkit_translations.h"
 
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
@@ -12,6 +13,10 @@ bool loadToolkitTranslations(QTranslator& translator) {
     // fails to load as a whole when any of those is missing.
     return translator.load(QStringLiteral("qtbase_zh_CN"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void useChineseToolkitLocale() {
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China));
 }
 
 }  // namespace kelvane

@@ -10,4 +10,10 @@ namespace kelvane {
 // then keeps its English texts and nothing else changes.
 bool loadToolkitTranslations(QTranslator& translator);
 
+// Makes Simplified Chinese (China) the toolkit's default locale, whatever the system's, for the
+// numbers, sizes and dates that the toolkit writes itself, such as those of the file dialog. The
+// program's own texts never go through a locale: its numbers are written and read in one fixed
+// form.
+void useChineseToolkitLocale();
+
 }  // namespace kelvane
