@@ -83,6 +83,15 @@ class DesktopTest : public testing_window::WindowTest {
                 planner.selectedCell()};
     }
 
+    // Clicks the feed button of a row and gives back the first line the click adds to the log:
+    // the item line, which names the count fed.
+    std::string itemLineOfAClick(int item) {
+        const std::size_t logBefore = window->planner().record().feedLog.size();
+        click(find<QPushButton>(feedButtonName(item)));
+        const std::string added = window->planner().record().feedLog.substr(logBefore) + "\r\n";
+        return added.substr(2, added.find("\r\n", 2) - 2);
+    }
+
     // Opens a plan whose rules page is longer than its box: a level-60 Varaha.
     void openLongRulesPage() {
         files.files["/plans/varaha.mag"] = encodeMagFile(test::magInForm(14, 5, 2, 45, 5, 5, 5));
@@ -314,8 +323,7 @@ TEST_F(DesktopTest, CountBoxStepsByKeysAndWheelOnlyWhileItHasTheFocus) {
     turnWheel(box, 1);
     EXPECT_EQ(box.text(), u("50"));
     EXPECT_EQ(marks(), before) << "stepping a count feeds nothing";
-    click(find<QPushButton>("按钮3"));
-    EXPECT_EQ(window->planner().feedCount(), 50);
+    EXPECT_EQ(itemLineOfAClick(3), gbk("   大HP回复液×50"));
 }
 
 TEST_F(DesktopTest, ReturnAndEnterPressAFocusedButtonAsSpaceDoes) {
@@ -390,12 +398,7 @@ TEST_F(DesktopTest, TypingAfterACorrectionReplacesTheCorrectedCount) {
             QTest::keyClick(&box, static_cast<Qt::Key>(key));
         }
         EXPECT_EQ(box.text(), u(c.shown));
-        const std::size_t logBefore = window->planner().record().feedLog.size();
-        click(find<QPushButton>("按钮2"));
-        // The click's item line, the first it adds, names the count it fed.
-        const std::string added = window->planner().record().feedLog.substr(logBefore) + "\r\n";
-        EXPECT_EQ(added.substr(0, added.find("\r\n", 2)),
-                  gbk("\r\n   中HP回复液×") + std::to_string(c.fed));
+        EXPECT_EQ(itemLineOfAClick(2), gbk("   中HP回复液×") + std::to_string(c.fed));
     }
 }
 
