@@ -28,14 +28,14 @@ struct PlannerTexts {
     std::string aboutTitle;     // "关于"
     std::string saveFailed;     // the first line of a failed save's message
     std::string openFailed;     // the first line of a refused Open's message
-    std::string credit;
+    std::string credit;         // the credit line, short enough for its 80-px label
 };
 
 const PlannerTexts& texts() {
     static const PlannerTexts built{
-        utf8ToGbk("-> 存仓"), utf8ToGbk("-> 每回存仓(On)"), utf8ToGbk("-> 每回存仓(Off)"),
-        utf8ToGbk("关于"),    utf8ToGbk("方案未保存　　"),  utf8ToGbk("无法打开文件　　"),
-        "Kelvane Mag Team",
+        utf8ToGbk("-> 存仓"),     utf8ToGbk("-> 每回存仓(On)"), utf8ToGbk("-> 每回存仓(Off)"),
+        utf8ToGbk("关于"),        utf8ToGbk("方案未保存　　"),  utf8ToGbk("无法打开文件　　"),
+        utf8ToGbk("Kelvane制作"),
     };
     return built;
 }
