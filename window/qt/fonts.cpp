@@ -40,10 +40,14 @@ const QString& songFamily() {
 }  // namespace
 
 void installFontSubstitutions() {
-    for (const char* file : kTahomaFiles) {
-        // A missing file leaves "Tahoma" to its substitutes, which draw it in the Song measure.
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    }
+    // Registered once per process, however often the mapping is installed (each test suite does).
+    // A missing file leaves "Tahoma" to its substitutes, which draw it in the Song measure.
+    [[maybe_unused]] static const bool registered = [] {
+        for (const char* file : kTahomaFiles) {
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        }
+        return true;
+    }();
     // A family that is installed is drawn with its own face and the substitutes as fallbacks for
     // the glyphs it lacks; one that is not is drawn with the first substitute found.
     QFont::insertSubstitutions(songFamily(), songFaces());
