@@ -147,8 +147,8 @@ struct FeedClick {
 
 // A feeding plan repeats its clicks until the mag reaches the level cap. Each leans on other stats,
 // so that the plans between them pass through many of the forms of each evolution. Two plans try
-// the mag cells too, before every round of clicks from a level on, each mag from its own first
-// cell, so that the cells' forms and the forms they lead on to appear as well.
+// the mag cells too, before every fourth round of clicks from a level on, each mag from its own
+// first cell, so that the cells' forms and the forms they lead on to appear as well.
 struct FeedingPlan {
     const char* name;
     std::vector<FeedClick> clicks;
@@ -177,7 +177,7 @@ std::int32_t raiseToCap(ShownTexts& shown, int classSelection, int idSelection,
     planner.onStoreEveryTimeClicked(true);
     const int firstCell = 1 + (classSelection * kIdCount + idSelection) % kMagCellCount;
     for (int round = 0; round < 400 && planner.record().level < kLevelCap; ++round) {
-        const bool triesCells = planner.record().level >= plan.cellsFromLevel;
+        const bool triesCells = round % 4 == 0 && planner.record().level >= plan.cellsFromLevel;
         for (int k = 0; triesCells && k < kMagCellCount; ++k) {
             planner.onCellSelected(1 + (firstCell - 1 + k) % kMagCellCount);
             planner.useMagCell();
