@@ -24,7 +24,7 @@ struct PlannerTexts {
     std::string saveFailed;     // the first line of a failed save's message
     std::string openFailed;     // the first line of a refused Open's message
     std::string planUnchanged;  // the last line of both
-    std::string credit;
+    std::string credit;         // the credit line, short enough for its 80-px label
 };
 
 const PlannerTexts& texts() {
@@ -33,7 +33,7 @@ const PlannerTexts& texts() {
         utf8ToGbk("方案未保存　　"),
         utf8ToGbk("无法打开文件　　"),
         utf8ToGbk("当前方案没有改变。"),
-        "Kelvane Mag Team",
+        utf8ToGbk("Kelvane制作"),
     };
     return built;
 }

@@ -651,8 +651,8 @@ TEST_F(PlannerTest, FailedSaveSaysThePlanWasNotSaved) {
 }
 
 TEST_F(PlannerTest, AboutBoxShowsVersionAndCredit) {
-    EXPECT_EQ(planner.aboutText(), "Kelvane Mag Ver 4.6    \r\n\r\nKelvane Mag Team");
-    EXPECT_EQ(creditLine(), "Kelvane Mag Team");
+    EXPECT_EQ(planner.aboutText(), gbk("Kelvane Mag Ver 4.6    \r\n\r\nKelvane制作"));
+    EXPECT_EQ(creditLine(), gbk("Kelvane制作"));
     planner.onAboutMenu();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, planner.aboutText());

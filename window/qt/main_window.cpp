@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -21,7 +20,6 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QWidget>
-#include <algorithm>
 #include <span>
 #include <stdexcept>
 
@@ -62,17 +60,6 @@ void setTextColour(QWidget& widget, QPalette::ColorRole role, const QColor& colo
     QPalette palette = widget.palette();
     palette.setColor(role, colour);
     widget.setPalette(palette);
-}
-
-// The design's widths were measured with half-width Latin letters; the mapped fonts draw them
-// wider. A fixed caption that would not fit its label is drawn condensed just enough to fit.
-void fitToWidth(QWidget& label, const QString& text, int width) {
-    QFont font = label.font();
-    const int needed = QFontMetrics(font).horizontalAdvance(text);
-    if (needed > width && needed > 0) {
-        font.setStretch(std::max<int>(QFont::UltraCondensed, width * QFont::Unstretched / needed));
-        label.setFont(font);
-    }
 }
 
 QLabel* createLabel(const ControlDesign& design, QWidget* container) {
@@ -206,9 +193,6 @@ void MainWindow::buildControls() {
         QWidget* widget = createControl(design, container);
         widget->setObjectName(design.name);
         widget->setFont(designFont(design.font));
-        if (design.kind == ControlKind::Label) {
-            fitToWidth(*widget, design.text, design.rect.width());
-        }
         if (design.kind != ControlKind::PageBox) {
             widget->setGeometry(design.rect);
         }
@@ -280,7 +264,6 @@ void MainWindow::fillLists() {
     cells.setCurrentIndex(0);
     QLabel& credit = control<QLabel>("标签90");
     credit.setText(fromGbk(creditLine()));
-    fitToWidth(credit, credit.text(), credit.width());
 }
 
 void MainWindow::bindEvents() {
