@@ -64,9 +64,9 @@ struct NumberLabel {
 
 const TextLabel kTextLabels[] = {
     {"标签3", [](const DisplayModel& m) -> const std::string& { return m.formName; }},
-    {"标签49", [](const DisplayModel& m) -> const std::string& { return m.centerPb; }},
-    {"标签48", [](const DisplayModel& m) -> const std::string& { return m.rightPb; }},
-    {"标签47", [](const DisplayModel& m) -> const std::string& { return m.leftPb; }},
+    {"标签49", [](const DisplayModel& m) -> const std::string& { return m.pbNames[kCentrePb]; }},
+    {"标签48", [](const DisplayModel& m) -> const std::string& { return m.pbNames[kRightPb]; }},
+    {"标签47", [](const DisplayModel& m) -> const std::string& { return m.pbNames[kLeftPb]; }},
     {"标签57", [](const DisplayModel& m) -> const std::string& { return m.triggers.pbFullAction; }},
     {"标签56", [](const DisplayModel& m) -> const std::string& { return m.triggers.bossAction; }},
     {"标签55",
@@ -79,14 +79,14 @@ const NumberLabel kNumberLabels[] = {
     {"标签7", [](const DisplayModel& m) -> const std::int32_t& { return m.level; }},
     {"标签8", [](const DisplayModel& m) -> const std::int32_t& { return m.synchro; }},
     {"标签9", [](const DisplayModel& m) -> const std::int32_t& { return m.iq; }},
-    {"标签14", [](const DisplayModel& m) -> const std::int32_t& { return m.def; }},
-    {"标签15", [](const DisplayModel& m) -> const std::int32_t& { return m.pow; }},
-    {"标签16", [](const DisplayModel& m) -> const std::int32_t& { return m.dex; }},
-    {"标签17", [](const DisplayModel& m) -> const std::int32_t& { return m.mind; }},
-    {"标签18", [](const DisplayModel& m) -> const std::int32_t& { return m.defProgress; }},
-    {"标签19", [](const DisplayModel& m) -> const std::int32_t& { return m.powProgress; }},
-    {"标签20", [](const DisplayModel& m) -> const std::int32_t& { return m.dexProgress; }},
-    {"标签21", [](const DisplayModel& m) -> const std::int32_t& { return m.mindProgress; }},
+    {"标签14", [](const DisplayModel& m) -> const std::int32_t& { return m.stats[kDef]; }},
+    {"标签15", [](const DisplayModel& m) -> const std::int32_t& { return m.stats[kPow]; }},
+    {"标签16", [](const DisplayModel& m) -> const std::int32_t& { return m.stats[kDex]; }},
+    {"标签17", [](const DisplayModel& m) -> const std::int32_t& { return m.stats[kMind]; }},
+    {"标签18", [](const DisplayModel& m) -> const std::int32_t& { return m.progress[kDef]; }},
+    {"标签19", [](const DisplayModel& m) -> const std::int32_t& { return m.progress[kPow]; }},
+    {"标签20", [](const DisplayModel& m) -> const std::int32_t& { return m.progress[kDex]; }},
+    {"标签21", [](const DisplayModel& m) -> const std::int32_t& { return m.progress[kMind]; }},
 };
 
 std::vector<std::string> splitLines(std::string_view gbk) {
