@@ -21,7 +21,7 @@
 #include "files/qt_file_access.h"
 #include "window/qt/fonts.h"
 #include "window/qt/main_window.h"
-#include "window/qt/toolkit_translations.h"
+#include "window/qt/program_start.h"
 
 namespace kelvane::bench {
 namespace {
@@ -50,15 +50,11 @@ int playChild(int argc, char** argv, StartupWindow kind, QSize size) {
     SilentDialogs dialogs;
     QtFileAccess files;
     std::unique_ptr<QMainWindow> window;
-    QTranslator toolkitTexts;
+    std::unique_ptr<QTranslator> toolkitTexts;
     switch (kind) {
         case StartupWindow::Main:
             // As main.cpp starts the planner.
-            if (loadToolkitTranslations(toolkitTexts)) {
-                QApplication::installTranslator(&toolkitTexts);
-            }
-            useChineseToolkitLocale();
-            installFontSubstitutions();
+            toolkitTexts = prepareToolkit();
             window = std::make_unique<MainWindow>(files, dialogs);
             break;
         case StartupWindow::Bare:

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
+#include <QTranslator>
 #include <QWidget>
 #include <QtGlobal>
 #include <cstddef>
@@ -26,9 +27,8 @@
 #include "tests/window/user_actions.h"
 #include "window/qt/dialogs.h"
 #include "window/qt/find_control.h"
-#include "window/qt/fonts.h"
 #include "window/qt/main_window.h"
-#include "window/qt/toolkit_translations.h"
+#include "window/qt/program_start.h"
 #include "window/qt/window_design.h"
 
 namespace kelvane::scenario {
@@ -51,11 +51,7 @@ std::unique_ptr<QApplication> makeApplicationIfNone() {
     static int argc = 1;
     static char name[] = "scenario-runner";
     static char* argv[] = {name, nullptr};
-    auto application = std::make_unique<QApplication>(argc, argv);
-    // The program's locale for the toolkit: the window's output must not depend on it.
-    useChineseToolkitLocale();
-    installFontSubstitutions();
-    return application;
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 // A text of the window as the GBK that the printers take (they print the headless driver's GBK).
@@ -98,6 +94,7 @@ class WindowDriver : public ScenarioDriver {
   public:
     explicit WindowDriver(std::ostream& out)
         : application_(makeApplicationIfNone()),
+          toolkitTexts_(prepareToolkit()),
           dialogs_(out),
           window_(std::make_unique<MainWindow>(files_, dialogs_)) {
         window_->show();
@@ -154,6 +151,8 @@ class WindowDriver : public ScenarioDriver {
     }
 
     std::unique_ptr<QApplication> application_;  // first made, last gone
+    // Started as the program starts: the window's output must not depend on the system's locale.
+    std::unique_ptr<QTranslator> toolkitTexts_;
     PrintingDialogs dialogs_;
     QtFileAccess files_;
     std::unique_ptr<MainWindow> window_;
