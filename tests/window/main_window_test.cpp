@@ -72,16 +72,9 @@ TEST_F(MainWindowTest, TitleShowsTheVersion) {
     EXPECT_EQ(window->windowTitle(), u("Kelvane Mag Ver 4.6"));
 }
 
-TEST_F(MainWindowTest, EveryDesignedControlStandsWhereTheDesignPutsIt) {
-    for (const ControlDesign& design : windowDesign()) {
-        SCOPED_TRACE(design.name.toStdString());
-        QWidget& control = find<QWidget>(design.name);
-        EXPECT_EQ(control.geometry(), design.rect);
-        const QString container = design.container.isEmpty() ? u("clientArea") : design.container;
-        ASSERT_NE(control.parentWidget(), nullptr);
-        EXPECT_EQ(control.parentWidget()->objectName(), container);
-    }
-    EXPECT_EQ(window->centralWidget()->size(), QSize(kClientWidth, kClientHeight));
+// Where each control stands is pinned by window_layout_test.cpp against rectangles written out by
+// hand; here, the frame around them.
+TEST_F(MainWindowTest, FrameHasAMinimiseButtonAndNoMaximiseButton) {
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
 }
@@ -184,12 +177,10 @@ struct CountCase {
     const char* shown;  // after the change handler
 };
 
+// Every content and its correction are in the planner's table (planner_test.cpp); here, that each
+// change of a box's content runs the correction and the box shows its result.
 TEST_F(MainWindowTest, CountBoxCorrectsItsContentOnEveryChange) {
-    const CountCase cases[] = {
-        {"", "1"},    {"0", "1"},     {"000", "1"},   {"-5", "1"},
-        {"abc", "1"}, {"150", "100"}, {"999", "100"}, {"101", "100"},
-        {"1", "1"},   {"100", "100"}, {"2.5", "2.5"}, {"14", "14"},
-    };
+    const CountCase cases[] = {{"", "1"}, {"150", "100"}, {"2.5", "2.5"}};
     QLineEdit& box = countBox(4);
     for (const CountCase& count : cases) {
         replaceContent(box, u(count.content));
