@@ -10,7 +10,6 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh clang clang-format libclang-rt-14-dev
 
 jobs="$(nproc)"
-export QT_QPA_PLATFORM=offscreen
 
 # Every C++ source laid out as the repository's .clang-format says (clang-format 14 of Debian 12).
 unformatted=()

@@ -8,7 +8,7 @@
 
 #include "files/little_endian.h"
 #include "files/mag_file.h"
-#include "tests/files/mag_fixtures.h"
+#include "tests/support/mag_fixtures.h"
 
 namespace kelvane {
 namespace {
@@ -85,7 +85,7 @@ class Mutator {
 
 TEST(MagFileMutation, DamagedFilesNeverCrashAndEveryAcceptedFileIsValid) {
     std::vector<std::string> seeds;
-    for (const auto& sample : testing_files::sampleRecords(30)) {
+    for (const auto& sample : test::sampleRecords(30)) {
         seeds.push_back(encodeMagFile(sample.record));
     }
     Mutator mutator(seeds);

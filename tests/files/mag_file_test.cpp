@@ -15,14 +15,14 @@
 
 #include "files/little_endian.h"
 #include "rules/mag_record_fields.h"
-#include "tests/files/mag_fixtures.h"
+#include "tests/support/mag_fixtures.h"
 #include "tests/support/record_compare.h"
 
 namespace kelvane {
 namespace {
 
-using testing_files::gbk;
-using testing_files::utf8;
+using test::gbk;
+using test::utf8;
 
 std::string int32Bytes(std::int32_t value) {
     std::string bytes;
@@ -55,11 +55,11 @@ TEST(MagFileFormat, StartStateHasTheExactLayout) {
 }
 
 TEST(MagFileFormat, StoreEveryTimeIsWrittenAsOneAndItsSurchargeAsTwo) {
-    const std::string bytes = encodeMagFile(testing_files::storeEveryTimeMag());
+    const std::string bytes = encodeMagFile(test::storeEveryTimeMag());
     EXPECT_EQ(bytes.substr(bytes.size() - 8), int32Bytes(1) + int32Bytes(2));
 }
 
-class MagFileRoundTrip : public ::testing::TestWithParam<testing_files::NamedRecord> {};
+class MagFileRoundTrip : public ::testing::TestWithParam<test::NamedRecord> {};
 
 TEST_P(MagFileRoundTrip, GivesBackEveryFieldAndTheSameBytes) {
     const MagRecord& original = GetParam().record;
@@ -72,8 +72,7 @@ TEST_P(MagFileRoundTrip, GivesBackEveryFieldAndTheSameBytes) {
     EXPECT_EQ(encodeMagFile(*decoded.record), bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, MagFileRoundTrip,
-                         ::testing::ValuesIn(testing_files::sampleRecords(5000)),
+INSTANTIATE_TEST_SUITE_P(Samples, MagFileRoundTrip, ::testing::ValuesIn(test::sampleRecords(5000)),
                          [](const auto& info) { return info.param.name; });
 
 TEST(MagFileRoundTrip, EmptyFormPbComesBackEmptyAndEmptySlotsComeBackAsTheSlot) {
@@ -86,7 +85,7 @@ TEST(MagFileRoundTrip, EmptyFormPbComesBackEmptyAndEmptySlotsComeBackAsTheSlot) 
 }
 
 TEST(MagFileRoundTrip, LongLogKeepsEveryCrLf) {
-    const MagRecord original = testing_files::longLogMag(5000);
+    const MagRecord original = test::longLogMag(5000);
     const DecodedMagFile decoded = decodeMagFile(encodeMagFile(original));
     ASSERT_TRUE(decoded.record.has_value());
     std::size_t lineBreaks = 0;
@@ -122,7 +121,7 @@ TEST(MagFileLimits, A65MiBBufferIsRefusedAsTooLarge) {
 }
 
 TEST(MagFileDamage, EveryTruncationPointIsRefusedAsCutShort) {
-    for (const auto& sample : testing_files::sampleRecords(20)) {
+    for (const auto& sample : test::sampleRecords(20)) {
         const std::string bytes = encodeMagFile(sample.record);
         for (std::size_t length = 1; length < bytes.size(); ++length) {
             const DecodedMagFile decoded = decodeMagFile(bytes.substr(0, length));
@@ -144,7 +143,7 @@ void PrintTo(const DamageCase& damage, std::ostream* out) {
 }
 
 std::string encodedWith(const std::function<void(MagRecord&)>& change) {
-    MagRecord mag = testing_files::specialMag();
+    MagRecord mag = test::specialMag();
     change(mag);
     return encodeMagFile(mag);
 }
@@ -162,10 +161,10 @@ DamageCase outOfRange(const char* name, std::int32_t MagRecord::*field, std::int
 }
 
 std::vector<DamageCase> damageCases() {
-    const std::string valid = encodeMagFile(testing_files::specialMag());
+    const std::string valid = encodeMagFile(test::specialMag());
     const std::size_t logEnd = valid.size() - 5 * 4 - 1;  // the end byte of feedLog
     constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-    const std::size_t logMiddle = logEnd - testing_files::specialMag().feedLog.size() / 2;
+    const std::size_t logMiddle = logEnd - test::specialMag().feedLog.size() / 2;
     return {
         {"Empty", [] { return std::string(); }, "文件为空"},
         // The log ends at the stray byte and its rest is read as the values after it.
@@ -265,7 +264,7 @@ TEST(MagFileDamage, EveryFieldIsNamedInWordsNeverByItsMember) {
     for (const MagField& field : magFields()) {
         SCOPED_TRACE(field.name);
         EXPECT_TRUE(allWords.insert(field.words).second) << "words shared with another field";
-        MagRecord mag = testing_files::specialMag();
+        MagRecord mag = test::specialMag();
         if (field.kind == FieldKind::kInteger) {
             mag.*field.integer = field.min - 1;
         } else if (field.kind == FieldKind::kText && field.textRule != TextRule::kAny) {
@@ -282,7 +281,7 @@ TEST(MagFileDamage, EveryFieldIsNamedInWordsNeverByItsMember) {
 // Where a zero byte is put into a text, the text ends there (or two texts become three) and the
 // values after it are read from the wrong bytes: no field can be blamed for what is read there.
 TEST(MagFileDamage, AZeroByteInsideATextNeverBlamesAField) {
-    for (const auto& sample : testing_files::sampleRecords(20)) {
+    for (const auto& sample : test::sampleRecords(20)) {
         const MagRecord& mag = sample.record;
         const std::string bytes = encodeMagFile(mag);
         // Where each text starts: after the six values before the first text, then after each
@@ -339,9 +338,9 @@ TEST(MagFileSeeds, TheFuzzerSeedsOpenAsTheirRecords) {
         const char* file;
         MagRecord record;
     } seeds[] = {
-        {"start.mag", testing_files::startState()},
-        {"level100_form.mag", testing_files::specialMag()},
-        {"store_every_time.mag", testing_files::storeEveryTimeMag()},
+        {"start.mag", test::startState()},
+        {"level100_form.mag", test::specialMag()},
+        {"store_every_time.mag", test::storeEveryTimeMag()},
     };
     for (const auto& seed : seeds) {
         std::ifstream in(std::string(folder) + "/" + seed.file, std::ios::binary);

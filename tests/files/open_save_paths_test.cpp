@@ -24,22 +24,22 @@
 
 #include "files/mag_file.h"
 #include "files/qt_file_access.h"
-#include "tests/files/child_process.h"
-#include "tests/files/mag_fixtures.h"
-#include "tests/planner/planner_fakes.h"
+#include "tests/support/child_process.h"
+#include "tests/support/mag_fixtures.h"
+#include "tests/support/planner_fakes.h"
 #include "tests/support/record_compare.h"
 #include "window/planner.h"
 
 namespace kelvane {
 namespace {
 
-using testing_files::actAsOrdinaryUser;
-using testing_files::actAsSuperuserAgain;
-using testing_files::inChildProcess;
-using testing_files::mountOwnDisk;
-using testing_files::remountReadOnly;
-using testing_files::utf8;
-using testing_planner::RecordingUi;
+using test::actAsOrdinaryUser;
+using test::actAsSuperuserAgain;
+using test::inChildProcess;
+using test::mountOwnDisk;
+using test::RecordingUi;
+using test::remountReadOnly;
+using test::utf8;
 
 std::string contents(const std::string& path) {
     QFile file(QString::fromStdString(path));
@@ -159,7 +159,7 @@ const PathCase kPathCases[] = {
      "文件不存在", nullptr},
     {"LinkToAPlan",
      [](const QDir& folder, const std::string& path) {
-         return put(inFolder(folder, "target.mag"), encodeMagFile(testing_files::specialMag())) &&
+         return put(inFolder(folder, "target.mag"), encodeMagFile(test::specialMag())) &&
                 ::symlink("target.mag", path.c_str()) == 0;
      },
      nullptr, nullptr},
@@ -205,7 +205,7 @@ TEST_P(OpenSavePaths, OpenAndSaveTakeOnlyRegularFiles) {
         EXPECT_RECORD_EQ(before, planner_.record());
     } else {
         EXPECT_TRUE(ui_.messages.empty());
-        EXPECT_RECORD_EQ(testing_files::specialMag(), planner_.record());
+        EXPECT_RECORD_EQ(test::specialMag(), planner_.record());
     }
 
     // A different plan from whatever the path held, so that a save shows.
@@ -258,13 +258,13 @@ void PrintTo(const CauseCase& causeCase, std::ostream* out) {
 }
 
 const std::string& planBytes() {
-    static const std::string bytes = encodeMagFile(testing_files::specialMag());
+    static const std::string bytes = encodeMagFile(test::specialMag());
     return bytes;
 }
 
 // Another plan, in the files that Open must not take.
 const std::string& otherPlanBytes() {
-    static const std::string bytes = encodeMagFile(testing_files::storeEveryTimeMag());
+    static const std::string bytes = encodeMagFile(test::storeEveryTimeMag());
     return bytes;
 }
 

@@ -11,13 +11,13 @@
 #include <string>
 
 #include "files/mag_file.h"
-#include "tests/files/mag_fixtures.h"
+#include "tests/support/mag_fixtures.h"
 #include "tests/support/record_compare.h"
 
 namespace kelvane {
 namespace {
 
-using testing_files::utf8;
+using test::utf8;
 
 class QtFileAccessTest : public ::testing::Test {
   protected:
@@ -49,7 +49,7 @@ class QtFileAccessTest : public ::testing::Test {
 
 TEST_F(QtFileAccessTest, ASavedPlanReadsBackAndOpensAsTheSameRecord) {
     ASSERT_TRUE(dir_.isValid());
-    const MagRecord original = testing_files::specialMag();
+    const MagRecord original = test::specialMag();
     const std::string target = path("DEVA_Lv100.mag");
     ASSERT_EQ(files_.writeAtomically(target, encodeMagFile(original), kMaxMagFileBytes),
               std::nullopt);
@@ -102,11 +102,11 @@ TEST_F(QtFileAccessTest, SavingOverAFolderFailsAndLeavesIt) {
 // (open_save_paths_test) and says so in its own words.
 TEST_F(QtFileAccessTest, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
     const std::string target = path("plan.mag");
-    const std::string old = encodeMagFile(testing_files::storeEveryTimeMag());
+    const std::string old = encodeMagFile(test::storeEveryTimeMag());
     put(target, old);
     const std::string payloads[] = {
-        encodeMagFile(testing_files::longLogMag(60)),
-        encodeMagFile(testing_files::longLogMag(5000)),
+        encodeMagFile(test::longLogMag(60)),
+        encodeMagFile(test::longLogMag(5000)),
     };
     for (const std::string& payload : payloads) {
         rlimit saved{};
@@ -139,7 +139,7 @@ TEST_F(QtFileAccessTest, ReadTakesAFileOfExactlyTheLimitAndRefusesOneByteMore) {
 // is written, and the old file stays byte for byte.
 TEST_F(QtFileAccessTest, WriteTakesBytesOfExactlyTheLimitAndRefusesOneByteMore) {
     const std::string target = path("plan.mag");
-    const std::string old = encodeMagFile(testing_files::specialMag());
+    const std::string old = encodeMagFile(test::specialMag());
     put(target, old);
     const auto reason = files_.writeAtomically(target, std::string(101, 'x'), 100);
     ASSERT_TRUE(reason.has_value());

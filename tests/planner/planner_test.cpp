@@ -11,7 +11,7 @@
 
 #include "files/mag_file.h"
 #include "rules/mag_record.h"
-#include "tests/planner/planner_fakes.h"
+#include "tests/support/planner_fakes.h"
 #include "tests/support/record_compare.h"
 #include "tests/support/test_mags.h"
 
@@ -20,8 +20,8 @@ namespace {
 
 using test::gbk;
 using test::magWithStats;
-using testing_planner::MemoryFiles;
-using testing_planner::RecordingUi;
+using test::MemoryFiles;
+using test::RecordingUi;
 
 // A planner right after its window was created.
 class PlannerTest : public ::testing::Test {

@@ -12,7 +12,6 @@
 #include <QString>
 #include <QTranslator>
 #include <QWidget>
-#include <QtGlobal>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -24,7 +23,8 @@
 #include "rules/gbk.h"
 #include "tests/scenarios/scenario_driver.h"
 #include "tests/scenarios/scenario_output.h"
-#include "tests/window/user_actions.h"
+#include "tests/support/headless_qt.h"
+#include "tests/support/user_actions.h"
 #include "window/qt/dialogs.h"
 #include "window/qt/find_control.h"
 #include "window/qt/main_window.h"
@@ -34,10 +34,10 @@
 namespace kelvane::scenario {
 namespace {
 
-using testing_window::choose;
-using testing_window::click;
-using testing_window::pick;
-using testing_window::replaceContent;
+using test::choose;
+using test::click;
+using test::pick;
+using test::replaceContent;
 
 // The runner has no QApplication of its own; the window needs one, on the offscreen platform
 // unless another is asked for.
@@ -45,9 +45,7 @@ std::unique_ptr<QApplication> makeApplicationIfNone() {
     if (QApplication::instance() != nullptr) {
         return nullptr;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    test::useOffscreenPlatformUnlessAsked();
     static int argc = 1;
     static char name[] = "scenario-runner";
     static char* argv[] = {name, nullptr};

@@ -34,8 +34,8 @@
 #include "files/mag_file.h"
 #include "rules/gbk.h"
 #include "tests/support/test_mags.h"
-#include "tests/window/user_actions.h"
-#include "tests/window/window_fixture.h"
+#include "tests/support/user_actions.h"
+#include "tests/support/window_fixture.h"
 #include "window/qt/choice_list.h"
 #include "window/qt/count_box.h"
 #include "window/qt/fonts.h"
@@ -44,13 +44,13 @@
 namespace kelvane {
 namespace {
 
+using test::choose;
+using test::click;
 using test::gbk;
-using testing_window::choose;
-using testing_window::click;
-using testing_window::pick;
-using testing_window::replaceContent;
-using testing_window::turnWheel;
-using testing_window::u;
+using test::pick;
+using test::replaceContent;
+using test::turnWheel;
+using test::u;
 
 // What a list choice may change in the plan.
 struct PlanMarks {
@@ -75,7 +75,7 @@ const ListCase kLists[] = {
     {"组合框3", false, ""},
 };
 
-class DesktopTest : public testing_window::WindowTest {
+class DesktopTest : public test::WindowTest {
   protected:
     PlanMarks marks() const {
         const Planner& planner = window->planner();

@@ -31,8 +31,8 @@
 #include "assets/pictures.h"
 #include "rules/gbk.h"
 #include "rules/lists.h"
-#include "tests/window/user_actions.h"
-#include "tests/window/window_fixture.h"
+#include "tests/support/user_actions.h"
+#include "tests/support/window_fixture.h"
 #include "window/qt/count_box.h"
 #include "window/qt/gbk_text.h"
 #include "window/qt/picture_box.h"
@@ -41,13 +41,13 @@
 namespace kelvane {
 namespace {
 
-using testing_window::choose;
-using testing_window::click;
-using testing_window::pick;
-using testing_window::replaceContent;
-using testing_window::u;
+using test::choose;
+using test::click;
+using test::pick;
+using test::replaceContent;
+using test::u;
 
-class MainWindowTest : public testing_window::WindowTest {
+class MainWindowTest : public test::WindowTest {
   protected:
     QString caption(const char* label) { return find<QLabel>(label).text(); }
     QLineEdit& countBox(int item) { return find<QLineEdit>(countBoxName(item)); }

@@ -37,8 +37,8 @@
 
 #include "rules/lists.h"
 #include "rules/mag_cells.h"
-#include "tests/planner/planner_fakes.h"
-#include "tests/window/window_fixture.h"
+#include "tests/support/planner_fakes.h"
+#include "tests/support/window_fixture.h"
 #include "window/display_model.h"
 #include "window/planner.h"
 #include "window/planner_ui.h"
@@ -48,7 +48,7 @@
 namespace kelvane {
 namespace {
 
-using testing_window::u;
+using test::u;
 
 constexpr std::int32_t kLevelCap = 200;
 
@@ -169,7 +169,7 @@ const FeedingPlan kPlans[] = {
 std::int32_t raiseToCap(ShownTexts& shown, int classSelection, int idSelection,
                         const FeedingPlan& plan) {
     CollectingUi ui(shown);
-    testing_planner::MemoryFiles files;
+    test::MemoryFiles files;
     Planner planner(ui, files);
     planner.onMainWindowCreated();
     planner.onClassSelected(classSelection);
@@ -253,7 +253,7 @@ QString missingGlyphs(const QFont& font, const QString& text) {
     return missing;
 }
 
-class TextFitTest : public testing_window::WindowTest {
+class TextFitTest : public test::WindowTest {
   protected:
     // The shown item drawn by the list's style as the list draws it, on an image wider than the
     // list, in the list's own rectangle or in one with room to spare: a text that the style cuts

@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "tests/window/window_fixture.h"
+#include "tests/support/window_fixture.h"
 #include "window/qt/window_design.h"
 
 namespace kelvane {
 namespace {
 
-using testing_window::u;
+using test::u;
 
 struct Placed {
     const char* name;
@@ -96,7 +96,7 @@ const std::set<std::pair<std::string, std::string>> kDesignedCovers{
     {"标签90", "超级链接框1"},
 };
 
-class WindowLayoutTest : public testing_window::WindowTest {
+class WindowLayoutTest : public test::WindowTest {
   protected:
     // Every control of the design, and the spinner beside each count box.
     std::vector<QWidget*> controls() {

@@ -7,7 +7,7 @@
 #include "rules/mag_record.h"
 #include "tests/support/test_mags.h"
 
-namespace kelvane::testing_files {
+namespace kelvane::test {
 
 // A record the planner could hold, with the name a failing test shows.
 struct NamedRecord {
@@ -34,4 +34,4 @@ std::vector<NamedRecord> sampleRecords(int logLines);
 using test::gbk;
 std::string utf8(const std::string& gbkText);
 
-}  // namespace kelvane::testing_files
+}  // namespace kelvane::test

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace kelvane::testing_files {
+namespace kelvane::test {
 
 // Runs work in a forked child and gives back the text it returned, so that the child may change
 // what the test process must keep: its user, its mounts. A child that ends any other way gives a
@@ -24,4 +24,4 @@ std::string actAsOrdinaryUser(const std::string& folder);
 // The superuser again, to look at every file as it is.
 void actAsSuperuserAgain();
 
-}  // namespace kelvane::testing_files
+}  // namespace kelvane::test

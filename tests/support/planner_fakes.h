@@ -13,7 +13,7 @@
 #include "window/display_model.h"
 #include "window/planner_ui.h"
 
-namespace kelvane::testing_planner {
+namespace kelvane::test {
 
 // A message box as the planner asked for it.
 struct ShownMessage {
@@ -114,4 +114,4 @@ class MemoryFiles : public FileAccess {
     std::size_t lastWriteMaxBytes = 0;
 };
 
-}  // namespace kelvane::testing_planner
+}  // namespace kelvane::test

@@ -1,4 +1,4 @@
-#include "tests/files/child_process.h"
+#include "tests/support/child_process.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace kelvane::testing_files {
+namespace kelvane::test {
 namespace {
 
 constexpr uid_t kNobody = 65534;
@@ -181,4 +181,4 @@ void actAsSuperuserAgain() {
     }
 }
 
-}  // namespace kelvane::testing_files
+}  // namespace kelvane::test

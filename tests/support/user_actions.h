@@ -17,7 +17,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
-namespace kelvane::testing_window {
+namespace kelvane::test {
 
 // What a user does to the window, played through Qt's own input paths, so that exactly the events
 // a real user raises reach the handlers.
@@ -58,4 +58,4 @@ inline void choose(QAction& action) {
     action.trigger();
 }
 
-}  // namespace kelvane::testing_window
+}  // namespace kelvane::test

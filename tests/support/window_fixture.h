@@ -7,13 +7,13 @@
 #include <QTest>
 #include <memory>
 
-#include "tests/planner/planner_fakes.h"
-#include "tests/window/recording_dialogs.h"
+#include "tests/support/planner_fakes.h"
+#include "tests/support/recording_dialogs.h"
 #include "window/qt/find_control.h"
 #include "window/qt/fonts.h"
 #include "window/qt/main_window.h"
 
-namespace kelvane::testing_window {
+namespace kelvane::test {
 
 inline QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -37,9 +37,9 @@ class WindowTest : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    testing_planner::MemoryFiles files;
+    test::MemoryFiles files;
     RecordingDialogs dialogs;
     std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(files, dialogs);
 };
 
-}  // namespace kelvane::testing_window
+}  // namespace kelvane::test

@@ -1,4 +1,4 @@
-#include "tests/files/mag_fixtures.h"
+#include "tests/support/mag_fixtures.h"
 
 #include <cstdint>
 #include <limits>
@@ -6,7 +6,7 @@
 #include "rules/gbk.h"
 #include "rules/lists.h"
 
-namespace kelvane::testing_files {
+namespace kelvane::test {
 
 std::string utf8(const std::string& gbkText) {
     return gbkToUtf8(gbkText);
@@ -139,4 +139,4 @@ std::vector<NamedRecord> sampleRecords(int logLines) {
     };
 }
 
-}  // namespace kelvane::testing_files
+}  // namespace kelvane::test

@@ -7,7 +7,7 @@
 
 #include "window/qt/dialogs.h"
 
-namespace kelvane::testing_window {
+namespace kelvane::test {
 
 // Dialogs that never block: each message box is written down and closed with OK, each file dialog
 // written down and answered from a queue (an empty queue answers cancel).
@@ -48,4 +48,4 @@ class RecordingDialogs : public Dialogs {
     std::deque<std::optional<QString>> answers;
 };
 
-}  // namespace kelvane::testing_window
+}  // namespace kelvane::test
