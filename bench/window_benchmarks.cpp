@@ -63,10 +63,11 @@ WindowPlan& windowPlan(int lines) {
     buildPlan(plan->window->planner(), lines, [&](const std::string& path) {
         plan->dialogs.openPath = QString::fromStdString(path);
     });
-    findControl<QLineEdit>(*plan->window, "编辑框1").setText(QString::fromLatin1(kClickCount));
-    plan->feedButton = &findControl<QAbstractButton>(*plan->window, "按钮1");
-    plan->undoButton = &findControl<QAbstractButton>(*plan->window, "按钮14");
-    plan->logBox = &findControl<QPlainTextEdit>(*plan->window, "编辑框12");
+    findControl<QLineEdit>(*plan->window, countBoxName(1))
+        .setText(QString::fromLatin1(kClickCount));
+    plan->feedButton = &findControl<QAbstractButton>(*plan->window, feedButtonName(1));
+    plan->undoButton = &findControl<QAbstractButton>(*plan->window, kUndoButton);
+    plan->logBox = &findControl<QPlainTextEdit>(*plan->window, kLogBox);
     plan->logBox->viewport()->installEventFilter(&plan->logPaints);
     processPendingEvents();
     return *plan;

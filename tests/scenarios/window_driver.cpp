@@ -98,24 +98,24 @@ class WindowDriver : public ScenarioDriver {
         window_->show();
     }
 
-    void pickClass(int item) override { pick(find<QComboBox>("组合框1"), item); }
+    void pickClass(int item) override { pick(find<QComboBox>(kClassList), item); }
 
-    void pickId(int item) override { pick(find<QComboBox>("组合框2"), item); }
+    void pickId(int item) override { pick(find<QComboBox>(kIdList), item); }
 
     void feed(int row, const std::string& text) override {
         replaceContent(find<QLineEdit>(countBoxName(row)), QString::fromStdString(text));
         click(find<QPushButton>(feedButtonName(row)));
     }
 
-    void clickStore() override { click(find<QPushButton>("按钮13")); }
+    void clickStore() override { click(find<QPushButton>(kStoreButton)); }
 
-    void clickEvery() override { click(find<QCheckBox>("选择框1")); }
+    void clickEvery() override { click(find<QCheckBox>(kStoreEveryTimeBox)); }
 
-    void pickCell(int item) override { pick(find<QComboBox>("组合框3"), item); }
+    void pickCell(int item) override { pick(find<QComboBox>(kCellList), item); }
 
-    void clickUse() override { click(find<QPushButton>("按钮12")); }
+    void clickUse() override { click(find<QPushButton>(kUseCellButton)); }
 
-    void clickUndo() override { click(find<QPushButton>("按钮14")); }
+    void clickUndo() override { click(find<QPushButton>(kUndoButton)); }
 
     void chooseReset() override { choose(find<QAction>("resetAction")); }
 
@@ -132,7 +132,7 @@ class WindowDriver : public ScenarioDriver {
     const Planner& planner() const override { return window_->planner(); }
 
     std::string pageText() override {
-        return gbkLinesOf(find<QPlainTextEdit>("编辑框13").toPlainText());
+        return gbkLinesOf(find<QPlainTextEdit>(kRulesPage).toPlainText());
     }
 
   private:

@@ -70,9 +70,9 @@ struct ListCase {
 };
 
 const ListCase kLists[] = {
-    {"组合框1", true, "-> HUnewearl(VIRIDIA)"},
-    {"组合框2", true, "-> HUmar(GREENILL)"},
-    {"组合框3", false, ""},
+    {kClassList, true, "-> HUnewearl(VIRIDIA)"},
+    {kIdList, true, "-> HUmar(GREENILL)"},
+    {kCellList, false, ""},
 };
 
 class DesktopTest : public test::WindowTest {
@@ -125,9 +125,9 @@ TEST_F(DesktopTest, WheelOverAListStepsItOnlyWhileItHasTheFocus) {
         EXPECT_EQ(marks(), before);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), &find<QComboBox>("组合框1")) << "Tab starts the order";
+    EXPECT_EQ(QApplication::focusWidget(), &find<QComboBox>(kClassList)) << "Tab starts the order";
 
-    QLineEdit& elsewhere = find<QLineEdit>("编辑框1");
+    QLineEdit& elsewhere = find<QLineEdit>(countBoxName(1));
     for (const ListCase& c : kLists) {
         SCOPED_TRACE(c.list);
         auto& list = find<QComboBox>(c.list);
@@ -162,9 +162,9 @@ TEST_F(DesktopTest, WheelOverAListStepsItOnlyWhileItHasTheFocus) {
 TEST_F(DesktopTest, AButtonThatGreysOutLeavesTheFocusOnTheBackground) {
     showActive();
     // Undo after the last step, and a store: each greys out its own button.
-    for (const char* name : {"按钮14", "按钮13"}) {
+    for (const char* name : {kUndoButton, kStoreButton}) {
         SCOPED_TRACE(name);
-        click(find<QPushButton>("按钮1"));
+        click(find<QPushButton>(feedButtonName(1)));
         auto& button = find<QPushButton>(name);
         ASSERT_TRUE(button.isEnabled());
         button.setFocus(Qt::MouseFocusReason);
@@ -181,21 +181,21 @@ TEST_F(DesktopTest, AButtonThatGreysOutLeavesTheFocusOnTheBackground) {
         EXPECT_EQ(marks(), before);
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), &find<QComboBox>("组合框1"))
+        EXPECT_EQ(QApplication::focusWidget(), &find<QComboBox>(kClassList))
             << "Tab starts the order";
     }
 }
 
 TEST_F(DesktopTest, ChoosingTheItemAListShowsChangesNothing) {
     // Each list, as the window opens and after the program has set it.
-    pick(find<QComboBox>("组合框1"), 4);  // RAmar
-    pick(find<QComboBox>("组合框2"), 6);  // REDRIA
-    pick(find<QComboBox>("组合框3"), 9);
-    click(find<QPushButton>("按钮14"));  // undo: the ID list shows VIRIDIA again
+    pick(find<QComboBox>(kClassList), 4);  // RAmar
+    pick(find<QComboBox>(kIdList), 6);     // REDRIA
+    pick(find<QComboBox>(kCellList), 9);
+    click(find<QPushButton>(kUndoButton));  // undo: the ID list shows VIRIDIA again
     const struct {
         const char* list;
         int shown;
-    } shownItems[] = {{"组合框1", 4}, {"组合框2", 0}, {"组合框3", 9}};
+    } shownItems[] = {{kClassList, 4}, {kIdList, 0}, {kCellList, 9}};
     for (const auto& shown : shownItems) {
         SCOPED_TRACE(shown.list);
         auto& list = find<QComboBox>(shown.list);
@@ -217,9 +217,9 @@ TEST_F(DesktopTest, ChoosingTheItemAListShowsChangesNothing) {
 
 TEST_F(DesktopTest, TabStripEndsAboveThePageBoxesWithBothCaptionsWhole) {
     showActive();
-    auto& tabs = find<QTabWidget>("高级选择夹1");
+    auto& tabs = find<QTabWidget>(kLogAndRulesTabs);
     const QTabBar& strip = *tabs.tabBar();
-    for (const char* box : {"编辑框12", "编辑框13"}) {
+    for (const char* box : {kLogBox, kRulesPage}) {
         EXPECT_LE(strip.geometry().bottom(), find<QPlainTextEdit>(box).geometry().top() - 1) << box;
     }
     const QFontMetrics metrics(strip.font());
@@ -234,7 +234,7 @@ TEST_F(DesktopTest, TabStripEndsAboveThePageBoxesWithBothCaptionsWhole) {
 }
 
 TEST_F(DesktopTest, CountBoxShowsThreeDigitsClearOfItsBorderAndCentredLikeALabel) {
-    QLineEdit& box = find<QLineEdit>("编辑框1");
+    QLineEdit& box = find<QLineEdit>(countBoxName(1));
     replaceContent(box, u("100"));
     QLabel label;
     label.setFont(designFont(DesignFont::Song));
@@ -304,7 +304,7 @@ TEST(CountBoxStepTest, KeysAndWheelStepTheBoxAsItsSpinnerDoes) {
 
 TEST_F(DesktopTest, CountBoxStepsByKeysAndWheelOnlyWhileItHasTheFocus) {
     showActive();
-    QLineEdit& box = find<QLineEdit>("编辑框3");
+    QLineEdit& box = find<QLineEdit>(countBoxName(3));
     replaceContent(box, u("50"));
     const PlanMarks before = marks();
     turnWheel(box, -1);
@@ -328,7 +328,7 @@ TEST_F(DesktopTest, CountBoxStepsByKeysAndWheelOnlyWhileItHasTheFocus) {
 
 TEST_F(DesktopTest, ReturnAndEnterPressAFocusedButtonAsSpaceDoes) {
     showActive();
-    auto& go = find<QPushButton>("按钮2");
+    auto& go = find<QPushButton>(feedButtonName(2));
     const struct {
         const char* name;
         Qt::Key key;
@@ -355,7 +355,7 @@ TEST_F(DesktopTest, ReturnAndEnterPressAFocusedButtonAsSpaceDoes) {
     EXPECT_EQ(marks(), before) << "a held key presses the button once";
 
     choose(find<QAction>("resetAction"));  // greys out 存仓 and 撤消
-    for (const char* name : {"按钮13", "按钮14"}) {
+    for (const char* name : {kStoreButton, kUndoButton}) {
         SCOPED_TRACE(name);
         auto& button = find<QPushButton>(name);
         ASSERT_FALSE(button.isEnabled());
@@ -384,7 +384,7 @@ TEST_F(DesktopTest, TypingAfterACorrectionReplacesTheCorrectedCount) {
         {"digits appended to a count in range", "1", false, {Qt::Key_4}, "14", 14},
     };
     showActive();
-    QLineEdit& box = find<QLineEdit>("编辑框2");
+    QLineEdit& box = find<QLineEdit>(countBoxName(2));
     for (const TypingCase& c : cases) {
         SCOPED_TRACE(c.name);
         replaceContent(box, u(c.content));
@@ -404,7 +404,7 @@ TEST_F(DesktopTest, TypingAfterACorrectionReplacesTheCorrectedCount) {
 
 TEST_F(DesktopTest, DropDownOpensBelowItsListAndShowsAtMostFifteenWholeItems) {
     showActive();
-    for (const char* name : {"组合框1", "组合框2", "组合框3"}) {
+    for (const char* name : {kClassList, kIdList, kCellList}) {
         SCOPED_TRACE(name);
         auto& list = find<QComboBox>(name);
         list.showPopup();
@@ -430,8 +430,8 @@ TEST_F(DesktopTest, DropDownOpensBelowItsListAndShowsAtMostFifteenWholeItems) {
 TEST_F(DesktopTest, RulesPageKeepsItsScrollPositionWhileItsTextStays) {
     openLongRulesPage();
     showActive();
-    find<QTabWidget>("高级选择夹1").setCurrentIndex(1);
-    auto& page = find<QPlainTextEdit>("编辑框13");
+    find<QTabWidget>(kLogAndRulesTabs).setCurrentIndex(1);
+    auto& page = find<QPlainTextEdit>(kRulesPage);
     QScrollBar& bar = *page.verticalScrollBar();
     ASSERT_GT(bar.maximum(), 2) << "the page is longer than its box";
     bar.setValue(bar.maximum() / 2);
@@ -439,10 +439,10 @@ TEST_F(DesktopTest, RulesPageKeepsItsScrollPositionWhileItsTextStays) {
     const QString text = page.toPlainText();
 
     // Store every time, a feeding that reaches no multiple of 5, undo: the page stays the same.
-    click(find<QCheckBox>("选择框1"));
-    replaceContent(find<QLineEdit>("编辑框1"), u("1"));
-    click(find<QPushButton>("按钮1"));
-    click(find<QPushButton>("按钮14"));
+    click(find<QCheckBox>(kStoreEveryTimeBox));
+    replaceContent(find<QLineEdit>(countBoxName(1)), u("1"));
+    click(find<QPushButton>(feedButtonName(1)));
+    click(find<QPushButton>(kUndoButton));
     ASSERT_EQ(page.toPlainText(), text);
     EXPECT_EQ(bar.value(), scrolled);
 }

@@ -61,7 +61,7 @@ class MainWindowTest : public test::WindowTest {
 
     // The log box holds exactly the log and its summary, the caret after the last character.
     void expectLogBoxMatchesPlanner() {
-        const QPlainTextEdit& box = find<QPlainTextEdit>("编辑框12");
+        const QPlainTextEdit& box = find<QPlainTextEdit>(kLogBox);
         const DisplayModel model = window->planner().displayModel();
         EXPECT_EQ(box.toPlainText(), fromGbkLines(std::string(model.feedLog) + model.logSummary));
         EXPECT_TRUE(box.textCursor().atEnd());
@@ -80,95 +80,95 @@ TEST_F(MainWindowTest, FrameHasAMinimiseButtonAndNoMaximiseButton) {
 }
 
 TEST_F(MainWindowTest, StartDisplay) {
-    EXPECT_EQ(caption("标签3"), u("Mag"));
-    EXPECT_EQ(find<QLabel>("标签3").palette().color(QPalette::WindowText), QColor(Qt::black));
-    for (const char* pb : {"标签47", "标签48", "标签49"}) {
+    EXPECT_EQ(caption(kFormName), u("Mag"));
+    EXPECT_EQ(find<QLabel>(kFormName).palette().color(QPalette::WindowText), QColor(Qt::black));
+    for (const char* pb : {kLeftPbLabel, kRightPbLabel, kCentrePbLabel}) {
         EXPECT_EQ(caption(pb), u("－")) << pb;
     }
     const QImage emptySlot = pbIcon(1);
-    for (const char* icon : {"图片框3", "图片框4", "图片框5"}) {
+    for (const char* icon : {kLeftPbIcon, kCentrePbIcon, kRightPbIcon}) {
         EXPECT_EQ(find<PictureBox>(icon).picture(), emptySlot) << icon;
     }
-    EXPECT_EQ(caption("标签57"), u(" － "));
-    EXPECT_EQ(caption("标签56"), u(" － "));
-    EXPECT_EQ(caption("标签55"), u(" － "));
-    EXPECT_EQ(caption("标签54"), u(" － "));
-    EXPECT_EQ(caption("标签65"), u(" 0%"));
-    EXPECT_EQ(caption("标签7"), u("5"));
-    EXPECT_EQ(caption("标签14"), u("5"));
+    EXPECT_EQ(caption(kPbFullActionLabel), u(" － "));
+    EXPECT_EQ(caption(kBossActionLabel), u(" － "));
+    EXPECT_EQ(caption(kNearDeathActionLabel), u(" － "));
+    EXPECT_EQ(caption(kDeathActionLabel), u(" － "));
+    EXPECT_EQ(caption(kActionRateLabel), u(" 0%"));
+    EXPECT_EQ(caption(kLevelLabel), u("5"));
+    EXPECT_EQ(caption(kDefLabel), u("5"));
     for (const char* zero :
-         {"标签8", "标签9", "标签15", "标签16", "标签17", "标签18", "标签19", "标签20", "标签21"}) {
+         {kSynchroLabel, kIqLabel, kPowLabel, kDexLabel, kMindLabel, kDefProgressLabel,
+          kPowProgressLabel, kDexProgressLabel, kMindProgressLabel}) {
         EXPECT_EQ(caption(zero), u("0")) << zero;
     }
-    for (const char* bar : {"进度条1", "进度条2", "进度条3", "进度条4"}) {
+    for (const char* bar : {kDefBar, kPowBar, kDexBar, kMindBar}) {
         EXPECT_EQ(find<QProgressBar>(bar).value(), 0) << bar;
     }
-    EXPECT_EQ(find<QPlainTextEdit>("编辑框12").toPlainText(),
+    EXPECT_EQ(find<QPlainTextEdit>(kLogBox).toPlainText(),
               u("-> HUmar(VIRIDIA)\n------------------------\n0 小时 0 分 0 秒\n0 美塞塔"));
-    EXPECT_FALSE(find<QPushButton>("按钮13").isEnabled());
-    EXPECT_FALSE(find<QPushButton>("按钮14").isEnabled());
-    EXPECT_EQ(caption("标签34"), u("0/100"));
-    EXPECT_EQ(find<PictureBox>("图片框1").picture(), formPicture(1));
-    EXPECT_EQ(find<PictureBox>("图片框2").picture(), feedTablePicture(1));
-    EXPECT_EQ(find<QPlainTextEdit>("编辑框13").toPlainText(),
+    EXPECT_FALSE(find<QPushButton>(kStoreButton).isEnabled());
+    EXPECT_FALSE(find<QPushButton>(kUndoButton).isEnabled());
+    EXPECT_EQ(caption(kUndoCounter), u("0/100"));
+    EXPECT_EQ(find<PictureBox>(kFormPicture).picture(), formPicture(1));
+    EXPECT_EQ(find<PictureBox>(kFeedTablePicture).picture(), feedTablePicture(1));
+    EXPECT_EQ(find<QPlainTextEdit>(kRulesPage).toPlainText(),
               u("[第二阶段]\n(Lv10以上)\n\n=> Varuna ②(海蛇)"));
 
     // The inputs keep their design state.
-    EXPECT_EQ(find<QComboBox>("组合框1").currentText(), u("HUmar"));
-    EXPECT_EQ(find<QComboBox>("组合框2").currentText(), u("VIRIDIA"));
-    EXPECT_EQ(find<QComboBox>("组合框3").currentText(), u("选择玛古细胞"));
-    EXPECT_EQ(find<QComboBox>("组合框1").count(), 12);
-    EXPECT_EQ(find<QComboBox>("组合框2").count(), 10);
-    EXPECT_EQ(find<QComboBox>("组合框3").count(), 28);
+    EXPECT_EQ(find<QComboBox>(kClassList).currentText(), u("HUmar"));
+    EXPECT_EQ(find<QComboBox>(kIdList).currentText(), u("VIRIDIA"));
+    EXPECT_EQ(find<QComboBox>(kCellList).currentText(), u("选择玛古细胞"));
+    EXPECT_EQ(find<QComboBox>(kClassList).count(), 12);
+    EXPECT_EQ(find<QComboBox>(kIdList).count(), 10);
+    EXPECT_EQ(find<QComboBox>(kCellList).count(), 28);
     for (int item = 1; item <= kItemCount; ++item) {
         EXPECT_EQ(countBox(item).text(), u("1")) << item;
     }
-    EXPECT_FALSE(find<QCheckBox>("选择框1").isChecked());
-    EXPECT_EQ(find<QTabWidget>("高级选择夹1").currentIndex(), 0) << "the log page is in front";
+    EXPECT_FALSE(find<QCheckBox>(kStoreEveryTimeBox).isChecked());
+    EXPECT_EQ(find<QTabWidget>(kLogAndRulesTabs).currentIndex(), 0) << "the log page is in front";
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(MainWindowTest, FeedClickRefreshesAfterEverySingleFeeding) {
     // Item 1 on feeding table 1 adds 40 to POW's progress, so the POW bar moves at every feeding.
-    QSignalSpy powBar(&find<QProgressBar>("进度条2"), &QProgressBar::valueChanged);
+    QSignalSpy powBar(&find<QProgressBar>(kPowBar), &QProgressBar::valueChanged);
     feed(1, "3");
     EXPECT_EQ(powBar.count(), 3);
     EXPECT_EQ(window->planner().record().lastFedItem, 1);
-    EXPECT_EQ(caption("标签15"), QString::number(window->planner().record().pow));
-    EXPECT_EQ(caption("标签19"), QString::number(window->planner().record().powProgress));
-    EXPECT_TRUE(find<QPushButton>("按钮13").isEnabled());
-    EXPECT_TRUE(find<QPushButton>("按钮14").isEnabled());
-    EXPECT_EQ(caption("标签34"), u("1/100"));
+    EXPECT_EQ(caption(kPowLabel), QString::number(window->planner().record().pow));
+    EXPECT_EQ(caption(kPowProgressLabel), QString::number(window->planner().record().powProgress));
+    EXPECT_TRUE(find<QPushButton>(kStoreButton).isEnabled());
+    EXPECT_TRUE(find<QPushButton>(kUndoButton).isEnabled());
+    EXPECT_EQ(caption(kUndoCounter), u("1/100"));
     expectLogBoxMatchesPlanner();
 
     // 14 in all reach level 10: the form line follows the item line, and the new form shows.
     feed(1, "11");
-    EXPECT_EQ(caption("标签3"), u("Varuna"));
-    EXPECT_EQ(find<PictureBox>("图片框1").picture(), formPicture(2));
-    EXPECT_EQ(find<PictureBox>("图片框4").picture(), pbIcon(2));
-    EXPECT_EQ(caption("标签49"), u("海蛇"));
-    EXPECT_EQ(find<PictureBox>("图片框2").picture(), feedTablePicture(2));
-    EXPECT_TRUE(find<QPlainTextEdit>("编辑框12")
-                    .toPlainText()
-                    .contains(u("   小HP回复液×11\n=> Varuna ②(海蛇)\n")));
+    EXPECT_EQ(caption(kFormName), u("Varuna"));
+    EXPECT_EQ(find<PictureBox>(kFormPicture).picture(), formPicture(2));
+    EXPECT_EQ(find<PictureBox>(kCentrePbIcon).picture(), pbIcon(2));
+    EXPECT_EQ(caption(kCentrePbLabel), u("海蛇"));
+    EXPECT_EQ(find<PictureBox>(kFeedTablePicture).picture(), feedTablePicture(2));
+    EXPECT_TRUE(find<QPlainTextEdit>(kLogBox).toPlainText().contains(
+        u("   小HP回复液×11\n=> Varuna ②(海蛇)\n")));
     expectLogBoxMatchesPlanner();
 }
 
 TEST_F(MainWindowTest, DisabledButtonsRunNoHandler) {
-    ASSERT_FALSE(find<QPushButton>("按钮13").isEnabled());
-    ASSERT_FALSE(find<QPushButton>("按钮14").isEnabled());
-    click(find<QPushButton>("按钮13"));
-    click(find<QPushButton>("按钮14"));
+    ASSERT_FALSE(find<QPushButton>(kStoreButton).isEnabled());
+    ASSERT_FALSE(find<QPushButton>(kUndoButton).isEnabled());
+    click(find<QPushButton>(kStoreButton));
+    click(find<QPushButton>(kUndoButton));
     EXPECT_EQ(window->planner().editedSinceLoad(), 0);
     EXPECT_EQ(window->planner().undoCount(), 0);
     EXPECT_EQ(window->planner().record().timeUnits, 0) << "a store would cost time";
 
     // Store every time on disables the store button even after a feeding.
-    click(find<QCheckBox>("选择框1"));
+    click(find<QCheckBox>(kStoreEveryTimeBox));
     feed(2, "1");
-    ASSERT_FALSE(find<QPushButton>("按钮13").isEnabled());
+    ASSERT_FALSE(find<QPushButton>(kStoreButton).isEnabled());
     const std::int32_t undoSteps = window->planner().undoCount();
-    click(find<QPushButton>("按钮13"));
+    click(find<QPushButton>(kStoreButton));
     EXPECT_EQ(window->planner().undoCount(), undoSteps);
 }
 
@@ -238,34 +238,34 @@ TEST_F(MainWindowTest, TabKeyFollowsTheDesignedOrder) {
 }
 
 TEST_F(MainWindowTest, SpecialFormNameIsRedUntilUndone) {
-    pick(find<QComboBox>("组合框3"), 13);  // "MARK3 配件" takes form "Mag"
-    click(find<QPushButton>("按钮12"));
+    pick(find<QComboBox>(kCellList), 13);  // "MARK3 配件" takes form "Mag"
+    click(find<QPushButton>(kUseCellButton));
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(caption("标签3"), u("MARK3"));
-    EXPECT_EQ(find<QLabel>("标签3").palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(find<QPlainTextEdit>("编辑框13").toPlainText(),
+    EXPECT_EQ(caption(kFormName), u("MARK3"));
+    EXPECT_EQ(find<QLabel>(kFormName).palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(find<QPlainTextEdit>(kRulesPage).toPlainText(),
               u("[特殊玛古]\n(无法使用普通进化规则)"));
 
-    click(find<QPushButton>("按钮14"));
-    EXPECT_EQ(caption("标签3"), u("Mag"));
-    EXPECT_EQ(find<QLabel>("标签3").palette().color(QPalette::WindowText), QColor(0, 0, 0));
-    EXPECT_EQ(find<QComboBox>("组合框3").currentIndex(), 13) << "undo keeps the chosen cell";
+    click(find<QPushButton>(kUndoButton));
+    EXPECT_EQ(caption(kFormName), u("Mag"));
+    EXPECT_EQ(find<QLabel>(kFormName).palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(find<QComboBox>(kCellList).currentIndex(), 13) << "undo keeps the chosen cell";
     expectLogBoxMatchesPlanner();
 }
 
 TEST_F(MainWindowTest, CellPromptAndRefusalMessagesHaveNoTitle) {
-    click(find<QPushButton>("按钮12"));
+    click(find<QPushButton>(kUseCellButton));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, u("请选择玛古细胞　　"));
     EXPECT_TRUE(dialogs.messages[0].title.isEmpty());
 
-    pick(find<QComboBox>("组合框3"), 1);
+    pick(find<QComboBox>(kCellList), 1);
     EXPECT_EQ(window->planner().selectedCell(), 1);
-    click(find<QPushButton>("按钮12"));
+    click(find<QPushButton>(kUseCellButton));
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].text, u("无法使用　　\r\n\r\n使用条件: 普通玛古, LV ≥ 100　　"));
     EXPECT_TRUE(dialogs.messages[1].title.isEmpty());
-    EXPECT_EQ(caption("标签34"), u("2/100")) << "each click is an undo step";
+    EXPECT_EQ(caption(kUndoCounter), u("2/100")) << "each click is an undo step";
 }
 
 TEST_F(MainWindowTest, AboutBoxShowsVersionAndCreditUnderItsTitle) {
@@ -274,62 +274,62 @@ TEST_F(MainWindowTest, AboutBoxShowsVersionAndCreditUnderItsTitle) {
     EXPECT_EQ(dialogs.messages[0].title, u("关于"));
     EXPECT_EQ(dialogs.messages[0].text,
               u("Kelvane Mag Ver 4.6    \r\n\r\n") + fromGbk(creditLine()));
-    EXPECT_EQ(caption("标签90"), fromGbk(creditLine()));
+    EXPECT_EQ(caption(kCreditLine), fromGbk(creditLine()));
 }
 
 TEST_F(MainWindowTest, ListsAndCheckBoxSetByUndoRunNoHandler) {
-    pick(find<QComboBox>("组合框1"), 10);  // FOnewm
-    pick(find<QComboBox>("组合框2"), 7);   // ORAN
+    pick(find<QComboBox>(kClassList), 10);  // FOnewm
+    pick(find<QComboBox>(kIdList), 7);      // ORAN
     EXPECT_TRUE(window->planner().record().feedLog.ends_with("-> FOnewm(ORAN)"));
-    click(find<QCheckBox>("选择框1"));
+    click(find<QCheckBox>(kStoreEveryTimeBox));
     EXPECT_EQ(window->planner().record().storeEveryTime, true);
 
     const std::size_t logBefore = window->planner().record().feedLog.size();
-    click(find<QPushButton>("按钮14"));
-    EXPECT_FALSE(find<QCheckBox>("选择框1").isChecked());
-    click(find<QPushButton>("按钮14"));
-    EXPECT_EQ(find<QComboBox>("组合框2").currentText(), u("VIRIDIA"));
-    EXPECT_EQ(find<QComboBox>("组合框1").currentText(), u("FOnewm"));
+    click(find<QPushButton>(kUndoButton));
+    EXPECT_FALSE(find<QCheckBox>(kStoreEveryTimeBox).isChecked());
+    click(find<QPushButton>(kUndoButton));
+    EXPECT_EQ(find<QComboBox>(kIdList).currentText(), u("VIRIDIA"));
+    EXPECT_EQ(find<QComboBox>(kClassList).currentText(), u("FOnewm"));
     EXPECT_LT(window->planner().record().feedLog.size(), logBefore) << "no line was added";
     EXPECT_EQ(window->planner().undoCount(), 1);
 
     // Picking the item that undo left shown is no choice; picking another one is.
-    pick(find<QComboBox>("组合框1"), 10);
+    pick(find<QComboBox>(kClassList), 10);
     EXPECT_EQ(window->planner().undoCount(), 1);
-    pick(find<QComboBox>("组合框1"), 9);
+    pick(find<QComboBox>(kClassList), 9);
     EXPECT_EQ(window->planner().undoCount(), 2);
     EXPECT_TRUE(window->planner().record().feedLog.ends_with("-> FOmarl(VIRIDIA)"));
 }
 
 TEST_F(MainWindowTest, ResetRestoresTheControls) {
-    pick(find<QComboBox>("组合框1"), 4);
-    pick(find<QComboBox>("组合框2"), 3);
+    pick(find<QComboBox>(kClassList), 4);
+    pick(find<QComboBox>(kIdList), 3);
     feed(3, "20");
     replaceContent(countBox(11), u("42"));
-    pick(find<QComboBox>("组合框3"), 7);
-    click(find<QPushButton>("按钮12"));
-    click(find<QCheckBox>("选择框1"));
-    find<QTabWidget>("高级选择夹1").setCurrentIndex(1);
+    pick(find<QComboBox>(kCellList), 7);
+    click(find<QPushButton>(kUseCellButton));
+    click(find<QCheckBox>(kStoreEveryTimeBox));
+    find<QTabWidget>(kLogAndRulesTabs).setCurrentIndex(1);
 
     choose(action("resetAction"));
-    EXPECT_EQ(find<QComboBox>("组合框1").currentText(), u("HUmar"));
-    EXPECT_EQ(find<QComboBox>("组合框2").currentText(), u("VIRIDIA"));
-    EXPECT_EQ(find<QComboBox>("组合框3").currentIndex(), 0);
+    EXPECT_EQ(find<QComboBox>(kClassList).currentText(), u("HUmar"));
+    EXPECT_EQ(find<QComboBox>(kIdList).currentText(), u("VIRIDIA"));
+    EXPECT_EQ(find<QComboBox>(kCellList).currentIndex(), 0);
     for (int item = 1; item <= kItemCount; ++item) {
         EXPECT_EQ(countBox(item).text(), u("1")) << item;
     }
-    EXPECT_FALSE(find<QCheckBox>("选择框1").isChecked());
-    EXPECT_EQ(caption("标签3"), u("Mag"));
-    EXPECT_EQ(caption("标签7"), u("5"));
-    EXPECT_EQ(caption("标签34"), u("0/100"));
-    EXPECT_FALSE(find<QPushButton>("按钮13").isEnabled());
-    EXPECT_FALSE(find<QPushButton>("按钮14").isEnabled());
-    EXPECT_EQ(find<QPlainTextEdit>("编辑框12").toPlainText(),
+    EXPECT_FALSE(find<QCheckBox>(kStoreEveryTimeBox).isChecked());
+    EXPECT_EQ(caption(kFormName), u("Mag"));
+    EXPECT_EQ(caption(kLevelLabel), u("5"));
+    EXPECT_EQ(caption(kUndoCounter), u("0/100"));
+    EXPECT_FALSE(find<QPushButton>(kStoreButton).isEnabled());
+    EXPECT_FALSE(find<QPushButton>(kUndoButton).isEnabled());
+    EXPECT_EQ(find<QPlainTextEdit>(kLogBox).toPlainText(),
               u("-> HUmar(VIRIDIA)\n------------------------\n0 小时 0 分 0 秒\n0 美塞塔"));
-    EXPECT_EQ(find<QTabWidget>("高级选择夹1").currentIndex(), 1) << "Reset leaves the page";
+    EXPECT_EQ(find<QTabWidget>(kLogAndRulesTabs).currentIndex(), 1) << "Reset leaves the page";
     EXPECT_EQ(window->planner().selectedCell(), 0);
 
-    click(find<QPushButton>("按钮12"));
+    click(find<QPushButton>(kUseCellButton));
     ASSERT_FALSE(dialogs.messages.empty());
     EXPECT_EQ(dialogs.messages.back().text, u("请选择玛古细胞　　"));
 }
@@ -337,13 +337,13 @@ TEST_F(MainWindowTest, ResetRestoresTheControls) {
 TEST_F(MainWindowTest, LogBoxFollowsTheLogThroughAppendsUndoResetAndOpen) {
     feed(1, "14");
     expectLogBoxMatchesPlanner();
-    click(find<QPushButton>("按钮13"));
+    click(find<QPushButton>(kStoreButton));
     expectLogBoxMatchesPlanner();
     feed(5, "100");
     expectLogBoxMatchesPlanner();
-    click(find<QPushButton>("按钮14"));
+    click(find<QPushButton>(kUndoButton));
     expectLogBoxMatchesPlanner();
-    click(find<QPushButton>("按钮14"));
+    click(find<QPushButton>(kUndoButton));
     expectLogBoxMatchesPlanner();
     feed(11, "100");
     expectLogBoxMatchesPlanner();
@@ -365,7 +365,7 @@ TEST_F(MainWindowTest, LogBoxFollowsTheLogThroughAppendsUndoResetAndOpen) {
     EXPECT_TRUE(dialogs.fileDialogs.back().proposedName.isEmpty());
     expectLogBoxMatchesPlanner();
     EXPECT_GT(window->planner().record().level, 5) << "the saved plan came back";
-    EXPECT_FALSE(find<QPushButton>("按钮14").isEnabled());
+    EXPECT_FALSE(find<QPushButton>(kUndoButton).isEnabled());
 }
 
 TEST_F(MainWindowTest, CloseEndsWithoutAsking) {
@@ -379,7 +379,7 @@ TEST_F(MainWindowTest, CloseEndsWithoutAsking) {
 }
 
 TEST_F(MainWindowTest, HyperlinkOpensTheUsersGuideBesideTheProgram) {
-    const QLabel& link = find<QLabel>("超级链接框1");
+    const QLabel& link = find<QLabel>(kHyperlink);
     EXPECT_TRUE(link.openExternalLinks());
     EXPECT_EQ(link.focusPolicy(), Qt::NoFocus);
     const QString guide =

@@ -63,30 +63,40 @@ struct NumberLabel {
 };
 
 const TextLabel kTextLabels[] = {
-    {"标签3", [](const DisplayModel& m) -> const std::string& { return m.formName; }},
-    {"标签49", [](const DisplayModel& m) -> const std::string& { return m.pbNames[kCentrePb]; }},
-    {"标签48", [](const DisplayModel& m) -> const std::string& { return m.pbNames[kRightPb]; }},
-    {"标签47", [](const DisplayModel& m) -> const std::string& { return m.pbNames[kLeftPb]; }},
-    {"标签57", [](const DisplayModel& m) -> const std::string& { return m.triggers.pbFullAction; }},
-    {"标签56", [](const DisplayModel& m) -> const std::string& { return m.triggers.bossAction; }},
-    {"标签55",
+    {kFormName, [](const DisplayModel& m) -> const std::string& { return m.formName; }},
+    {kCentrePbLabel,
+     [](const DisplayModel& m) -> const std::string& { return m.pbNames[kCentrePb]; }},
+    {kRightPbLabel,
+     [](const DisplayModel& m) -> const std::string& { return m.pbNames[kRightPb]; }},
+    {kLeftPbLabel, [](const DisplayModel& m) -> const std::string& { return m.pbNames[kLeftPb]; }},
+    {kPbFullActionLabel,
+     [](const DisplayModel& m) -> const std::string& { return m.triggers.pbFullAction; }},
+    {kBossActionLabel,
+     [](const DisplayModel& m) -> const std::string& { return m.triggers.bossAction; }},
+    {kNearDeathActionLabel,
      [](const DisplayModel& m) -> const std::string& { return m.triggers.nearDeathAction; }},
-    {"标签54", [](const DisplayModel& m) -> const std::string& { return m.triggers.deathAction; }},
-    {"标签65", [](const DisplayModel& m) -> const std::string& { return m.triggers.actionRate; }},
-    {"标签34", [](const DisplayModel& m) -> const std::string& { return m.undoCounter; }},
+    {kDeathActionLabel,
+     [](const DisplayModel& m) -> const std::string& { return m.triggers.deathAction; }},
+    {kActionRateLabel,
+     [](const DisplayModel& m) -> const std::string& { return m.triggers.actionRate; }},
+    {kUndoCounter, [](const DisplayModel& m) -> const std::string& { return m.undoCounter; }},
 };
 const NumberLabel kNumberLabels[] = {
-    {"标签7", [](const DisplayModel& m) -> const std::int32_t& { return m.level; }},
-    {"标签8", [](const DisplayModel& m) -> const std::int32_t& { return m.synchro; }},
-    {"标签9", [](const DisplayModel& m) -> const std::int32_t& { return m.iq; }},
-    {"标签14", [](const DisplayModel& m) -> const std::int32_t& { return m.stats[kDef]; }},
-    {"标签15", [](const DisplayModel& m) -> const std::int32_t& { return m.stats[kPow]; }},
-    {"标签16", [](const DisplayModel& m) -> const std::int32_t& { return m.stats[kDex]; }},
-    {"标签17", [](const DisplayModel& m) -> const std::int32_t& { return m.stats[kMind]; }},
-    {"标签18", [](const DisplayModel& m) -> const std::int32_t& { return m.progress[kDef]; }},
-    {"标签19", [](const DisplayModel& m) -> const std::int32_t& { return m.progress[kPow]; }},
-    {"标签20", [](const DisplayModel& m) -> const std::int32_t& { return m.progress[kDex]; }},
-    {"标签21", [](const DisplayModel& m) -> const std::int32_t& { return m.progress[kMind]; }},
+    {kLevelLabel, [](const DisplayModel& m) -> const std::int32_t& { return m.level; }},
+    {kSynchroLabel, [](const DisplayModel& m) -> const std::int32_t& { return m.synchro; }},
+    {kIqLabel, [](const DisplayModel& m) -> const std::int32_t& { return m.iq; }},
+    {kDefLabel, [](const DisplayModel& m) -> const std::int32_t& { return m.stats[kDef]; }},
+    {kPowLabel, [](const DisplayModel& m) -> const std::int32_t& { return m.stats[kPow]; }},
+    {kDexLabel, [](const DisplayModel& m) -> const std::int32_t& { return m.stats[kDex]; }},
+    {kMindLabel, [](const DisplayModel& m) -> const std::int32_t& { return m.stats[kMind]; }},
+    {kDefProgressLabel,
+     [](const DisplayModel& m) -> const std::int32_t& { return m.progress[kDef]; }},
+    {kPowProgressLabel,
+     [](const DisplayModel& m) -> const std::int32_t& { return m.progress[kPow]; }},
+    {kDexProgressLabel,
+     [](const DisplayModel& m) -> const std::int32_t& { return m.progress[kDex]; }},
+    {kMindProgressLabel,
+     [](const DisplayModel& m) -> const std::int32_t& { return m.progress[kMind]; }},
 };
 
 std::vector<std::string> splitLines(std::string_view gbk) {
@@ -308,7 +318,7 @@ class TextFitTest : public test::WindowTest {
     void SetUp() override {
         // The page boxes lay out their text once shown, each on its page.
         window->show();
-        auto& tabs = find<QTabWidget>("高级选择夹1");
+        auto& tabs = find<QTabWidget>(kLogAndRulesTabs);
         for (int page = tabs.count() - 1; page >= 0; --page) {
             tabs.setCurrentIndex(page);
         }
@@ -316,7 +326,7 @@ class TextFitTest : public test::WindowTest {
 };
 
 TEST_F(TextFitTest, EveryItemOfTheListsShowsWholeInItsTextField) {
-    for (const char* name : {"组合框1", "组合框2", "组合框3"}) {
+    for (const char* name : {kClassList, kIdList, kCellList}) {
         const auto& list = find<QComboBox>(name);
         EXPECT_TRUE(unstretched(list.font())) << name;
         for (int item = 0; item < list.count(); ++item) {
@@ -354,8 +364,8 @@ TEST_F(TextFitTest, EveryTextShownOnTheWayToTheLevelCapShowsWhole) {
     const ShownTexts shown = everythingShown();
 
     // Every line of the log box and of the rules page takes one line of its box.
-    expectEachLineWhole("编辑框12", shown.logLines);
-    expectEachLineWhole("编辑框13", shown.pageLines);
+    expectEachLineWhole(kLogBox, shown.logLines);
+    expectEachLineWhole(kRulesPage, shown.pageLines);
 
     // Each label is written every distinct value it was given, through the window's own refresh.
     // The model is the test's own copy, written through the accessors that read it.

@@ -124,30 +124,30 @@ MainWindow::MainWindow(FileAccess& files, Dialogs& dialogs)
     move(kWindowLeft, kWindowTop);
 
     applier_ = std::make_unique<DisplayApplier>(DisplayControls{
-        .formName = &control<QLabel>("标签3"),
-        .pbNames = {&control<QLabel>("标签49"), &control<QLabel>("标签48"),
-                    &control<QLabel>("标签47")},
-        .pbIcons = {&control<PictureBox>("图片框4"), &control<PictureBox>("图片框5"),
-                    &control<PictureBox>("图片框3")},
-        .triggers = {&control<QLabel>("标签57"), &control<QLabel>("标签56"),
-                     &control<QLabel>("标签55"), &control<QLabel>("标签54"),
-                     &control<QLabel>("标签65")},
-        .level = &control<QLabel>("标签7"),
-        .synchro = &control<QLabel>("标签8"),
-        .iq = &control<QLabel>("标签9"),
-        .stats = {&control<QLabel>("标签14"), &control<QLabel>("标签15"),
-                  &control<QLabel>("标签16"), &control<QLabel>("标签17")},
-        .progress = {&control<QLabel>("标签18"), &control<QLabel>("标签19"),
-                     &control<QLabel>("标签20"), &control<QLabel>("标签21")},
-        .progressBars = {&control<QProgressBar>("进度条1"), &control<QProgressBar>("进度条2"),
-                         &control<QProgressBar>("进度条3"), &control<QProgressBar>("进度条4")},
-        .formPicture = &control<PictureBox>("图片框1"),
-        .feedTablePicture = &control<PictureBox>("图片框2"),
-        .storeButton = &control<QPushButton>("按钮13"),
-        .undoButton = &control<QPushButton>("按钮14"),
-        .undoCounter = &control<QLabel>("标签34"),
-        .logBox = &control<QPlainTextEdit>("编辑框12"),
-        .rulesPage = &control<QPlainTextEdit>("编辑框13"),
+        .formName = &control<QLabel>(kFormName),
+        .pbNames = {&control<QLabel>(kCentrePbLabel), &control<QLabel>(kRightPbLabel),
+                    &control<QLabel>(kLeftPbLabel)},
+        .pbIcons = {&control<PictureBox>(kCentrePbIcon), &control<PictureBox>(kRightPbIcon),
+                    &control<PictureBox>(kLeftPbIcon)},
+        .triggers = {&control<QLabel>(kPbFullActionLabel), &control<QLabel>(kBossActionLabel),
+                     &control<QLabel>(kNearDeathActionLabel), &control<QLabel>(kDeathActionLabel),
+                     &control<QLabel>(kActionRateLabel)},
+        .level = &control<QLabel>(kLevelLabel),
+        .synchro = &control<QLabel>(kSynchroLabel),
+        .iq = &control<QLabel>(kIqLabel),
+        .stats = {&control<QLabel>(kDefLabel), &control<QLabel>(kPowLabel),
+                  &control<QLabel>(kDexLabel), &control<QLabel>(kMindLabel)},
+        .progress = {&control<QLabel>(kDefProgressLabel), &control<QLabel>(kPowProgressLabel),
+                     &control<QLabel>(kDexProgressLabel), &control<QLabel>(kMindProgressLabel)},
+        .progressBars = {&control<QProgressBar>(kDefBar), &control<QProgressBar>(kPowBar),
+                         &control<QProgressBar>(kDexBar), &control<QProgressBar>(kMindBar)},
+        .formPicture = &control<PictureBox>(kFormPicture),
+        .feedTablePicture = &control<PictureBox>(kFeedTablePicture),
+        .storeButton = &control<QPushButton>(kStoreButton),
+        .undoButton = &control<QPushButton>(kUndoButton),
+        .undoCounter = &control<QLabel>(kUndoCounter),
+        .logBox = &control<QPlainTextEdit>(kLogBox),
+        .rulesPage = &control<QPlainTextEdit>(kRulesPage),
     });
     bindEvents();
 
@@ -254,15 +254,15 @@ void MainWindow::fillLists() {
         }
         list.setCurrentIndex(0);
     };
-    fill(control<QComboBox>("组合框1"), classNames());
-    fill(control<QComboBox>("组合框2"), idNames());
-    QComboBox& cells = control<QComboBox>("组合框3");
+    fill(control<QComboBox>(kClassList), classNames());
+    fill(control<QComboBox>(kIdList), idNames());
+    QComboBox& cells = control<QComboBox>(kCellList);
     cells.addItem(fromGbk(magCellPrompt()));
     for (int cell = 1; cell <= kMagCellCount; ++cell) {
         cells.addItem(fromGbk(*magCellName(cell)));
     }
     cells.setCurrentIndex(0);
-    QLabel& credit = control<QLabel>("标签90");
+    QLabel& credit = control<QLabel>(kCreditLine);
     credit.setText(fromGbk(creditLine()));
 }
 
@@ -270,11 +270,11 @@ void MainWindow::bindEvents() {
     // Only the user's actions run handlers, and only a real change of a list's selection is a
     // choice: re-choosing the item a list shows raises nothing. The program's own selections go
     // through toolkit::selectByText, which raises no event; `clicked` is raised by the user alone.
-    connect(&control<QComboBox>("组合框1"), &QComboBox::currentIndexChanged, this,
+    connect(&control<QComboBox>(kClassList), &QComboBox::currentIndexChanged, this,
             [this](int selection) { planner_.onClassSelected(selection); });
-    connect(&control<QComboBox>("组合框2"), &QComboBox::currentIndexChanged, this,
+    connect(&control<QComboBox>(kIdList), &QComboBox::currentIndexChanged, this,
             [this](int selection) { planner_.onIdSelected(selection); });
-    connect(&control<QComboBox>("组合框3"), &QComboBox::currentIndexChanged, this,
+    connect(&control<QComboBox>(kCellList), &QComboBox::currentIndexChanged, this,
             [this](int selection) { planner_.onCellSelected(selection); });
     for (int item = 1; item <= kItemCount; ++item) {
         QLineEdit* box = &control<QLineEdit>(countBoxName(item));
@@ -290,13 +290,13 @@ void MainWindow::bindEvents() {
         connect(&control<QPushButton>(feedButtonName(item)), &QAbstractButton::clicked, this,
                 [this, item, box] { planner_.onFeedClicked(item, box->text().toStdString()); });
     }
-    connect(&control<QPushButton>("按钮12"), &QAbstractButton::clicked, this,
+    connect(&control<QPushButton>(kUseCellButton), &QAbstractButton::clicked, this,
             [this] { planner_.useMagCell(); });
-    connect(&control<QPushButton>("按钮13"), &QAbstractButton::clicked, this,
+    connect(&control<QPushButton>(kStoreButton), &QAbstractButton::clicked, this,
             [this] { planner_.onStoreClicked(); });
-    connect(&control<QPushButton>("按钮14"), &QAbstractButton::clicked, this,
+    connect(&control<QPushButton>(kUndoButton), &QAbstractButton::clicked, this,
             [this] { planner_.onUndoClicked(); });
-    connect(&control<QCheckBox>("选择框1"), &QAbstractButton::clicked, this,
+    connect(&control<QCheckBox>(kStoreEveryTimeBox), &QAbstractButton::clicked, this,
             [this](bool checked) { planner_.onStoreEveryTimeClicked(checked); });
 }
 
@@ -359,16 +359,16 @@ void MainWindow::showChoices(int classIndex, int idIndex, bool storeEveryTime) {
             toolkit::selectByText(list, list.itemText(index - 1));
         }
     };
-    show(control<QComboBox>("组合框1"), classIndex);
-    show(control<QComboBox>("组合框2"), idIndex);
-    control<QCheckBox>("选择框1").setChecked(storeEveryTime);  // raises no click event
+    show(control<QComboBox>(kClassList), classIndex);
+    show(control<QComboBox>(kIdList), idIndex);
+    control<QCheckBox>(kStoreEveryTimeBox).setChecked(storeEveryTime);  // raises no click event
 }
 
 void MainWindow::resetInputs() {
     for (int item = 1; item <= kItemCount; ++item) {
         control<QLineEdit>(countBoxName(item)).setText(QStringLiteral("1"));
     }
-    toolkit::selectByText(control<QComboBox>("组合框3"), fromGbk(magCellPrompt()));
+    toolkit::selectByText(control<QComboBox>(kCellList), fromGbk(magCellPrompt()));
 }
 
 std::optional<std::string> MainWindow::askSaveFileName(const std::string& proposedName) {

@@ -133,16 +133,12 @@ QString utf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
-QString feedLabelName(int item) {
-    return utf8("标签") + QString::number(kFirstItemLabel + item - 1);
-}
-
 void appendItemRows(std::vector<ControlDesign>& design) {
-    const QString panel = utf8("分组框3");
+    const QString panel = utf8(kItemPanel);
     for (int item = 1; item <= kItemCount; ++item) {
         const int top = kItemRowTop + kItemRowPitch * (item - 1);
         const FeedItemInfo* info = findFeedItem(item);
-        design.push_back({feedLabelName(item), K::Label, panel,
+        design.push_back({itemLabelName(item), K::Label, panel,
                           QRect(kItemLabelLeft, top, kItemLabelWidth, kItemRowHeight),
                           info != nullptr ? fromGbk(info->caption) : QString(), F::Song, A::Left});
         design.push_back({countBoxName(item), K::CountBox, panel,
@@ -157,7 +153,7 @@ void appendItemRows(std::vector<ControlDesign>& design) {
 std::vector<ControlDesign> buildDesign() {
     std::vector<ControlDesign> design;
     design.reserve(kFixedControls.size() + 3 * kItemCount);
-    const QString itemPanelPicture = utf8("图片框2");
+    const QString itemPanelPicture = utf8(kFeedTablePicture);
     for (const Row& row : kFixedControls) {
         design.push_back({utf8(row.name), row.kind, utf8(row.container),
                           QRect(row.left, row.top, row.width, row.height), utf8(row.text), row.font,
@@ -209,6 +205,9 @@ std::span<const char* const> focusOrder() {
     return kFocusOrder;
 }
 
+QString itemLabelName(int item) {
+    return utf8("标签") + QString::number(kFirstItemLabel + item - 1);
+}
 QString countBoxName(int item) {
     return utf8("编辑框") + QString::number(item);
 }
