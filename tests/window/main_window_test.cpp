@@ -14,9 +14,13 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QUrl>
 #include <QWidget>
@@ -24,8 +28,10 @@
 #include <vector>
 
 #include "assets/pictures.h"
+#include "files/mag_file.h"
 #include "rules/gbk.h"
 #include "rules/lists.h"
+#include "rules/mag_record.h"
 #include "tests/window/user_actions.h"
 #include "tests/window/window_fixture.h"
 #include "window/qt/count_box.h"
@@ -369,6 +375,53 @@ TEST_F(MainWindowTest, LogBoxFollowsTheLogThroughAppendsUndoResetAndOpen) {
     expectLogBoxMatchesPlanner();
     EXPECT_GT(window->planner().record().level, 5) << "the saved plan came back";
     EXPECT_FALSE(find<QPushButton>("按钮14").isEnabled());
+}
+
+// A log of one line without a break: wrapped at the box's width, shown whole with its summary and
+// its end in view, also after a feeding adds a line and an undo takes it away.
+TEST_F(MainWindowTest, ALogOfOneLongLineOpensWrappedWithItsEndInView) {
+    struct Case {
+        const char* name;
+        std::string feedLog;
+    };
+    const std::vector<Case> cases{
+        {"letters", std::string(20000, 'x')},
+        {"digits", std::string(20000, '7')},
+        {"bytes that are no GBK", std::string(20000, '\xFF')},
+    };
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QPlainTextEdit& box = find<QPlainTextEdit>("编辑框12");
+    const auto expectEndInView = [&] {
+        expectLogBoxMatchesPlanner();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box.verticalScrollBar()->value(), box.verticalScrollBar()->maximum());
+        EXPECT_TRUE(box.viewport()->rect().contains(box.cursorRect()));
+    };
+    for (const Case& plan : cases) {
+        SCOPED_TRACE(plan.name);
+        MagRecord mag = startRecord();
+        mag.feedLog = plan.feedLog;
+        files.files["/plans/long.mag"] = encodeMagFile(mag);
+        dialogs.answers.push_back(u("/plans/long.mag"));
+        choose(action("openAction"));
+        ASSERT_EQ(window->planner().record().feedLog, plan.feedLog);
+        expectEndInView();
+        // The summary's three lines follow the one line, which wraps within the box.
+        ASSERT_EQ(box.document()->blockCount(), 4);
+        const QTextLayout& lines = *box.document()->firstBlock().layout();
+        EXPECT_GT(lines.lineCount(), 100);
+        for (int k = 0; k < lines.lineCount(); ++k) {
+            ASSERT_LE(lines.lineAt(k).naturalTextWidth(), box.viewport()->width()) << "line " << k;
+        }
+
+        feed(1, "1");
+        ASSERT_EQ(box.document()->blockCount(), 5);
+        expectEndInView();
+        click(find<QPushButton>("按钮14"));
+        ASSERT_EQ(window->planner().record().feedLog, plan.feedLog);
+        expectEndInView();
+    }
 }
 
 TEST_F(MainWindowTest, CloseEndsWithoutAsking) {
