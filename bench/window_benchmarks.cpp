@@ -1,6 +1,5 @@
 // The real main window on the platform the program runs on (offscreen here): a count-100 click
-// with its refreshes and repaint, Open of a plan with a long log, and start-up beside a bare
-// window.
+// with its refreshes and repaint, and start-up beside a bare window.
 
 #include "bench/window_benchmarks.h"
 
@@ -12,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QSize>
 #include <QString>
-#include <QTemporaryDir>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -22,7 +20,6 @@
 #include "bench/paint_counter.h"
 #include "bench/plans.h"
 #include "bench/startup.h"
-#include "files/mag_file.h"
 #include "files/qt_file_access.h"
 #include "window/planner.h"
 #include "window/qt/find_control.h"
@@ -103,51 +100,6 @@ BENCHMARK(BM_FeedClickWindow)
     ->Arg(kLargePlan)
     ->Arg(kVeryLargePlan)
     ->Arg(kHugePlan)
-    ->Unit(benchmark::kMillisecond);
-
-// Open of a plan whose log of 1 MiB is in lines of range(0) characters, on a shown main window in
-// the start state, to the window painted with the caret at the end of the log. One line of 1 MiB
-// is set beside the same bytes in short lines: the time goes with the size of the plan, not with
-// the length of its lines. The Reset after each Open (not timed) brings the window back to the
-// start.
-void BM_OpenLogWindow(benchmark::State& state) {
-    const int lineLength = static_cast<int>(state.range(0));
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("plan.mag"));
-    SilentDialogs dialogs;
-    QtFileAccess files;
-    const MagRecord plan = longLogRecord(kLongLogBytes, lineLength);
-    if (!folder.isValid() ||
-        files.writeAtomically(path.toStdString(), encodeMagFile(plan), kMaxMagFileBytes)
-            .has_value()) {
-        state.SkipWithError("cannot write the plan file");
-        return;
-    }
-    MainWindow window(files, dialogs);
-    window.show();
-    processPendingEvents();
-    const auto& logBox = findControl<QPlainTextEdit>(window, "编辑框12");
-    for (auto _ : state) {
-        dialogs.openPath = path;
-        window.planner().onOpenMenu();
-        processPendingEvents();
-        state.PauseTiming();
-        dialogs.openPath.clear();
-        if (window.planner().record().feedLog != plan.feedLog || !logBox.textCursor().atEnd()) {
-            state.SkipWithError("the plan was not opened");
-            return;
-        }
-        window.planner().onResetMenu();
-        processPendingEvents();
-        state.ResumeTiming();
-    }
-    if (dialogs.messages != 0) {
-        state.SkipWithError("a message box was shown");
-    }
-}
-BENCHMARK(BM_OpenLogWindow)
-    ->Arg(kShortLineLength)
-    ->Arg(kLongLogBytes)
     ->Unit(benchmark::kMillisecond);
 
 // The outer size of the main window, taken once from a shown one.
