@@ -67,6 +67,19 @@ MagRecord planRecord(int lines) {
     return mag;
 }
 
+MagRecord longLogRecord(int bytes, int lineLength) {
+    MagRecord mag = startRecord();
+    const auto size = static_cast<std::size_t>(bytes);
+    const auto length = static_cast<std::size_t>(lineLength);
+    mag.feedLog.assign(size, 'x');
+    // Each break takes the place of two "x", and one "x" at least follows the last.
+    for (std::size_t at = length; at + 2 < size; at += length + 2) {
+        mag.feedLog[at] = '\r';
+        mag.feedLog[at + 1] = '\n';
+    }
+    return mag;
+}
+
 void buildPlan(Planner& planner, int lines, const OpenAnswer& answerOpenWith) {
     const MagRecord start = startRecord();
     {

@@ -31,6 +31,15 @@ int logLineCount(std::string_view feedLog);
 // million clicks would take minutes). `lines` is at least the few lines of the feedings.
 MagRecord planRecord(int lines);
 
+// The size of the log that the long-line benchmark opens, and the line length of the same bytes in
+// short lines that it is set beside.
+inline constexpr int kLongLogBytes = 1024 * 1024;
+inline constexpr int kShortLineLength = 30;
+
+// The start state with a log of exactly `bytes` bytes of "x" in lines of `lineLength` characters
+// joined by CR LF; a line length of `bytes` or more gives one line without a break.
+MagRecord longLogRecord(int bytes, int lineLength);
+
 // Makes the open dialog of the planner's window answer with `path`.
 using OpenAnswer = std::function<void(const std::string& path)>;
 

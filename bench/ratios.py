@@ -22,6 +22,8 @@ TARGETS = [
      "BM_Undo/10000", "BM_FeedClickWindow/10000", 0.05),
     ("undo / window click, 1,000,000 lines",
      "BM_Undo/1000000", "BM_FeedClickWindow/1000000", 0.05),
+    ("open: 1 MiB log in one line / 30-char lines",
+     "BM_OpenLogWindow/1048576", "BM_OpenLogWindow/30", 3),
     ("start-up: main window / one-label window",
      "BM_StartupWindow", "BM_StartupTextWindow", 1.5),
     ("start-up: main window / bare window",

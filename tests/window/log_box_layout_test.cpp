@@ -46,6 +46,12 @@ QString logText(int lines) {
         u("-> FOnewearl(YELLOWBOZE) FOnewearl(YELLOWBOZE) FOnewearl(YELLOWBOZE) FOnewearl"),
         u("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ"),
         QString(),
+        // Words longer than many lines: alone, after and between short words and spaces, of
+        // digits, signs that do not break and characters the box's face may not hold.
+        QString(700, QLatin1Char('x')),
+        u("-> ") + QString(300, QLatin1Char('7')) + u(" ") + QString(520, QLatin1Char('y')) +
+            u(" 海豚 ") + QString(400, QChar(0x2026)),
+        u("小") + QString(450, QChar(0xFFFD)) + u("(海蛇)") + QString(300, QLatin1Char('m')),
     };
     QStringList text;
     for (int line = 0; line < lines; ++line) {

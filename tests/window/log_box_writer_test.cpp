@@ -97,6 +97,33 @@ TEST_F(LogBoxWriterTest, GrowingOrUndoneLogRewritesOnlyFromTheLineThatChanged) {
     }
 }
 
+TEST_F(LogBoxWriterTest, ALongLineStaysAsItIsWhileLinesAreAddedAfterItAndUndone) {
+    const std::string line(5000, 'x');
+    const std::string fed = line + "\r\n   fed";
+    show(line, kSummary, 8);
+    const int afterLine = box.document()->findBlockByNumber(1).position();
+
+    QSignalSpy changes(box.document(), &QTextDocument::contentsChange);
+    const std::vector<Step> steps{
+        {"a feeding adds a line", fed, kSummary, 8},
+        {"the summary alone changes", fed, "\r\n--\r\n1 h\r\n1 m", 8},
+        {"undo back to the one line", line, kSummary, 8},
+        {"the summary alone changes again", line, "\r\n--\r\n2 h\r\n2 m", 8},
+        {"a line after a lone LF", line + "\nfed", kSummary, 8},
+        {"and undo", line, kSummary, 8},
+        {"a lone CR", line + "\r", kSummary, 8},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        changes.clear();
+        show(step.log, step.summary, step.epoch);
+        ASSERT_FALSE(changes.isEmpty());
+        for (const QList<QVariant>& change : changes) {
+            EXPECT_GE(change.at(0).toInt(), afterLine);
+        }
+    }
+}
+
 TEST_F(LogBoxWriterTest, RandomHistoriesOfAppendsAndReplacements) {
     std::mt19937 random(20240611);
     const std::vector<std::string> pieces{"\r\n-> x", "\r\n   ", utf8ToGbk("×"), "(PB)", "\r",

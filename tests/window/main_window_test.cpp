@@ -17,11 +17,15 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStringDecoder>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QUrl>
 #include <QWidget>
@@ -29,8 +33,10 @@
 #include <vector>
 
 #include "assets/pictures.h"
+#include "files/mag_file.h"
 #include "rules/gbk.h"
 #include "rules/lists.h"
+#include "rules/mag_record.h"
 #include "tests/support/user_actions.h"
 #include "tests/support/window_fixture.h"
 #include "window/qt/count_box.h"
@@ -366,6 +372,55 @@ TEST_F(MainWindowTest, LogBoxFollowsTheLogThroughAppendsUndoResetAndOpen) {
     expectLogBoxMatchesPlanner();
     EXPECT_GT(window->planner().record().level, 5) << "the saved plan came back";
     EXPECT_FALSE(find<QPushButton>(kUndoButton).isEnabled());
+}
+
+// A log of one line without a break: wrapped at the box's width, shown whole with its summary and
+// its end in view, also after a feeding adds a line and an undo takes it away.
+TEST_F(MainWindowTest, ALogOfOneLongLineOpensWrappedWithItsEndInView) {
+    struct Case {
+        const char* name;
+        std::string feedLog;
+    };
+    const std::vector<Case> cases{
+        {"letters", std::string(20000, 'x')},
+        {"digits", std::string(20000, '7')},
+        {"bytes that are no GBK", std::string(20000, '\xFF')},
+    };
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QPlainTextEdit& box = find<QPlainTextEdit>(kLogBox);
+    const auto expectEndInView = [&] {
+        expectLogBoxMatchesPlanner();
+        QCoreApplication::processEvents();
+        // The caret's line wholly in view; the scroll bar may stop a line short of its end, where
+        // the box's height leaves room for part of a line below it.
+        EXPECT_TRUE(box.viewport()->rect().contains(box.cursorRect()));
+        EXPECT_GE(box.verticalScrollBar()->value(), box.verticalScrollBar()->maximum() - 1);
+    };
+    for (const Case& plan : cases) {
+        SCOPED_TRACE(plan.name);
+        MagRecord mag = startRecord();
+        mag.feedLog = plan.feedLog;
+        files.files["/plans/long.mag"] = encodeMagFile(mag);
+        dialogs.answers.push_back(u("/plans/long.mag"));
+        choose(action("openAction"));
+        ASSERT_EQ(window->planner().record().feedLog, plan.feedLog);
+        expectEndInView();
+        // The summary's three lines follow the one line, which wraps within the box.
+        ASSERT_EQ(box.document()->blockCount(), 4);
+        const QTextLayout& lines = *box.document()->firstBlock().layout();
+        EXPECT_GT(lines.lineCount(), 100);
+        for (int k = 0; k < lines.lineCount(); ++k) {
+            ASSERT_LE(lines.lineAt(k).naturalTextWidth(), box.viewport()->width()) << "line " << k;
+        }
+
+        feed(1, "1");
+        ASSERT_EQ(box.document()->blockCount(), 5);
+        expectEndInView();
+        click(find<QPushButton>(kUndoButton));
+        ASSERT_EQ(window->planner().record().feedLog, plan.feedLog);
+        expectEndInView();
+    }
 }
 
 TEST_F(MainWindowTest, CloseEndsWithoutAsking) {

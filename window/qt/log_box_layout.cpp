@@ -4,13 +4,16 @@
 #include <QPlainTextEdit>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QtMath>
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace kelvane {
 namespace {
@@ -20,6 +23,46 @@ constexpr char16_t kSeparatorArrow = 0x21B5;
 
 // What the plain-text layout asks for when it repaints everything.
 const QRectF kEverything(0., 0., 1000000000., 1000000000.);
+
+// A block longer than this many characters keeps its shaped text (see layOut); a shorter one is
+// shaped again quickly enough when it is painted.
+constexpr int kKeptShapes = 4096;
+
+// A word longer than this many characters is broken by lines laid out anywhere (see layOut); one
+// this short is left to the words-first layout, which reads it whole at no great cost.
+constexpr int kLongWord = 256;
+
+// The places after which a line may end, by words (at a line-break opportunity or before a
+// space), asked for in increasing order, so that the whole block is read about once.
+class WordEnds {
+  public:
+    explicit WordEnds(const QString& text)
+        : text_(text), breaks_(QTextBoundaryFinder::Line, text) {}
+
+    // The first place after `from` where the word that starts at `from` ends.
+    int after(int from) {
+        if (nextBreak_ <= from) {
+            breaks_.setPosition(from);
+            nextBreak_ = breaks_.toNextBoundary();
+            if (nextBreak_ < 0) {
+                nextBreak_ = int(text_.size());
+            }
+        }
+        if (nextSpace_ <= from) {
+            nextSpace_ = from + 1;
+            while (nextSpace_ < text_.size() && !text_.at(nextSpace_).isSpace()) {
+                ++nextSpace_;
+            }
+        }
+        return std::min(nextBreak_, nextSpace_);
+    }
+
+  private:
+    const QString& text_;
+    QTextBoundaryFinder breaks_;
+    int nextBreak_ = -1;
+    int nextSpace_ = -1;
+};
 
 }  // namespace
 
@@ -61,6 +104,9 @@ void LogBoxLayout::layOut(const QTextBlock& block) const {
     const QTextOption option = document->defaultTextOption();
     QTextLayout* lines = block.layout();
     lines->setTextOption(option);
+    // Qt frees a block's shaped text after each layout and shapes the whole block again for the
+    // caret's place or a paint of a few of its lines: a long block keeps it.
+    lines->setCacheEnabled(block.length() > kKeptShapes);
 
     int separatorWidth = 0;
     if (option.flags() & QTextOption::AddSpaceForLineAndParagraphSeparators) {
@@ -74,11 +120,39 @@ void LogBoxLayout::layOut(const QTextBlock& block) const {
     }
     available -= 2 * margin + separatorWidth;
 
+    // Lines that break at words, or anywhere when a word is wider than the line, are laid out by
+    // Qt a word at a time; when the first word of a line does not fit, it lays the line out again
+    // breaking anywhere. That first try reads the word to its end, however early the line ends: a
+    // log line of a million characters without a space is read to its end on each of its forty
+    // thousand lines, a minute and a half before the box shows. A line that starts in a long word
+    // is laid out breaking anywhere at once, which ends where the words-first try would have
+    // ended it; the word is then read once, not once per line. A line whose first word fits after
+    // all (characters of no width) is laid out by words again.
+    const QString text = block.text();
+    std::optional<WordEnds> wordEnds;
+    QTextOption anywhere = option;
+    if (option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere && text.size() > kLongWord &&
+        available < qreal(INT_MAX / 256)) {
+        wordEnds.emplace(text);
+        anywhere.setWrapMode(QTextOption::WrapAnywhere);
+    }
+
     qreal height = 0;
     lines->beginLayout();
     for (QTextLine line = lines->createLine(); line.isValid(); line = lines->createLine()) {
         line.setLeadingIncluded(true);
-        line.setLineWidth(available);
+        const int from = line.textStart();
+        const int wordEnd = wordEnds ? wordEnds->after(from) : from;
+        if (wordEnd - from > kLongWord) {
+            lines->setTextOption(anywhere);
+            line.setLineWidth(available);
+            lines->setTextOption(option);
+            if (line.textStart() + line.textLength() >= wordEnd) {
+                line.setNumColumns(INT_MAX, available);
+            }
+        } else {
+            line.setLineWidth(available);
+        }
         line.setPosition(QPointF(margin, height));
         height += line.height();
         if (line.leading() < 0) {
