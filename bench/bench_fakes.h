@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "window/display_model.h"
-#include "window/planner_ui.h"
-#include "window/qt/dialogs.h"
+#include "planner/display_model.h"
+#include "planner/planner_ui.h"
+#include "window/dialogs.h"
 
 namespace kelvane::bench {
 

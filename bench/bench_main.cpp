@@ -8,7 +8,7 @@
 
 #include "bench/startup.h"
 #include "bench/window_benchmarks.h"
-#include "window/qt/fonts.h"
+#include "window/fonts.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "bench/plans.h"
 #include "files/mag_file.h"
 #include "files/qt_file_access.h"
-#include "window/planner.h"
-#include "window/qt/find_control.h"
-#include "window/qt/main_window.h"
-#include "window/qt/window_design.h"
+#include "planner/planner.h"
+#include "window/find_control.h"
+#include "window/main_window.h"
+#include "window/window_design.h"
 
 namespace kelvane::bench {
 namespace {

@@ -12,10 +12,10 @@
 #include "bench/bench_fakes.h"
 #include "bench/plans.h"
 #include "files/qt_file_access.h"
+#include "planner/planner.h"
 #include "rules/feeding.h"
 #include "rules/lists.h"
 #include "rules/mag_record.h"
-#include "window/planner.h"
 
 namespace kelvane::bench {
 namespace {

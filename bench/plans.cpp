@@ -9,8 +9,8 @@
 #include "bench/bench_fakes.h"
 #include "files/mag_file.h"
 #include "files/qt_file_access.h"
+#include "planner/planner.h"
 #include "rules/lists.h"
-#include "window/planner.h"
 
 namespace kelvane::bench {
 namespace {

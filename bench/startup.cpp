@@ -19,9 +19,9 @@
 #include "bench/bench_fakes.h"
 #include "bench/paint_counter.h"
 #include "files/qt_file_access.h"
-#include "window/qt/fonts.h"
-#include "window/qt/main_window.h"
-#include "window/qt/program_start.h"
+#include "window/fonts.h"
+#include "window/main_window.h"
+#include "window/program_start.h"
 
 namespace kelvane::bench {
 namespace {

@@ -21,9 +21,9 @@
 #include "bench/plans.h"
 #include "bench/startup.h"
 #include "files/qt_file_access.h"
-#include "window/planner.h"
-#include "window/qt/find_control.h"
-#include "window/qt/main_window.h"
+#include "planner/planner.h"
+#include "window/find_control.h"
+#include "window/main_window.h"
 
 namespace kelvane::bench {
 namespace {

@@ -7,7 +7,7 @@ packages=(
     cmake g++ ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    # The faces that draw the window's design fonts (window/qt/fonts.cpp), and the pictures' lettering.
+    # The faces that draw the window's design fonts (window/fonts.cpp), and the pictures' lettering.
     fonts-arphic-uming fonts-wine fonts-ipafont-gothic fonts-noto-cjk fonts-dejavu-core
     qt6-translations-l10n
     "$@"

@@ -24,11 +24,11 @@
 
 #include "files/mag_file.h"
 #include "files/qt_file_access.h"
+#include "planner/planner.h"
 #include "tests/support/child_process.h"
 #include "tests/support/mag_fixtures.h"
 #include "tests/support/planner_fakes.h"
 #include "tests/support/record_compare.h"
-#include "window/planner.h"
 
 namespace kelvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/count_text.h"
+#include "planner/count_text.h"
 
 #include <gtest/gtest.h>
 

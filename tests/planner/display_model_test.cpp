@@ -1,4 +1,4 @@
-#include "window/display_model.h"
+#include "planner/display_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window/planner.h"
+#include "planner/planner.h"
 
 #include <gtest/gtest.h>
 

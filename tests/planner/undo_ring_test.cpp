@@ -1,4 +1,4 @@
-#include "window/undo_ring.h"
+#include "planner/undo_ring.h"
 
 #include <gtest/gtest.h>
 

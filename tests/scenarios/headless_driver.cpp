@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "files/qt_file_access.h"
+#include "planner/display_model.h"
+#include "planner/planner.h"
+#include "planner/planner_ui.h"
 #include "rules/lists.h"
 #include "rules/mag_cells.h"
 #include "tests/scenarios/scenario_driver.h"
 #include "tests/scenarios/scenario_output.h"
-#include "window/display_model.h"
-#include "window/planner.h"
-#include "window/planner_ui.h"
 
 namespace kelvane::scenario {
 namespace {

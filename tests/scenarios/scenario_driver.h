@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "window/planner.h"
+#include "planner/planner.h"
 
 namespace kelvane::scenario {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "window/planner.h"
+#include "planner/planner.h"
 
 namespace kelvane::scenario {
 

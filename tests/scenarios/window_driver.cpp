@@ -25,11 +25,11 @@
 #include "tests/scenarios/scenario_output.h"
 #include "tests/support/headless_qt.h"
 #include "tests/support/user_actions.h"
-#include "window/qt/dialogs.h"
-#include "window/qt/find_control.h"
-#include "window/qt/main_window.h"
-#include "window/qt/program_start.h"
-#include "window/qt/window_design.h"
+#include "window/dialogs.h"
+#include "window/find_control.h"
+#include "window/main_window.h"
+#include "window/program_start.h"
+#include "window/window_design.h"
 
 namespace kelvane::scenario {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "files/file_access.h"
-#include "window/display_model.h"
-#include "window/planner_ui.h"
+#include "planner/display_model.h"
+#include "planner/planner_ui.h"
 
 namespace kelvane::test {
 

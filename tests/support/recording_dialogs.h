@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "window/qt/dialogs.h"
+#include "window/dialogs.h"
 
 namespace kelvane::test {
 

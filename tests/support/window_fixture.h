@@ -9,9 +9,9 @@
 
 #include "tests/support/planner_fakes.h"
 #include "tests/support/recording_dialogs.h"
-#include "window/qt/find_control.h"
-#include "window/qt/fonts.h"
-#include "window/qt/main_window.h"
+#include "window/find_control.h"
+#include "window/fonts.h"
+#include "window/main_window.h"
 
 namespace kelvane::test {
 

@@ -36,10 +36,10 @@
 #include "tests/support/test_mags.h"
 #include "tests/support/user_actions.h"
 #include "tests/support/window_fixture.h"
-#include "window/qt/choice_list.h"
-#include "window/qt/count_box.h"
-#include "window/qt/fonts.h"
-#include "window/qt/window_design.h"
+#include "window/choice_list.h"
+#include "window/count_box.h"
+#include "window/fonts.h"
+#include "window/window_design.h"
 
 namespace kelvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/qt/log_box_layout.h"
+#include "window/log_box_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-#include "window/qt/fonts.h"
+#include "window/fonts.h"
 
 namespace kelvane {
 namespace {

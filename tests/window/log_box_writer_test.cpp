@@ -1,4 +1,4 @@
-#include "window/qt/log_box_writer.h"
+#include "window/log_box_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "rules/gbk.h"
-#include "window/qt/gbk_text.h"
+#include "window/gbk_text.h"
 
 namespace kelvane {
 namespace {

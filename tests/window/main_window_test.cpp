@@ -1,4 +1,4 @@
-#include "window/qt/main_window.h"
+#include "window/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +39,10 @@
 #include "rules/mag_record.h"
 #include "tests/support/user_actions.h"
 #include "tests/support/window_fixture.h"
-#include "window/qt/count_box.h"
-#include "window/qt/gbk_text.h"
-#include "window/qt/picture_box.h"
-#include "window/qt/window_design.h"
+#include "window/count_box.h"
+#include "window/gbk_text.h"
+#include "window/picture_box.h"
+#include "window/window_design.h"
 
 namespace kelvane {
 namespace {

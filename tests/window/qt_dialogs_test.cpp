@@ -32,8 +32,8 @@
 #include <memory>
 #include <optional>
 
-#include "window/qt/dialogs.h"
-#include "window/qt/toolkit_translations.h"
+#include "window/dialogs.h"
+#include "window/toolkit_translations.h"
 
 namespace kelvane {
 namespace {

@@ -35,15 +35,15 @@
 #include <string_view>
 #include <vector>
 
+#include "planner/display_model.h"
+#include "planner/planner.h"
+#include "planner/planner_ui.h"
 #include "rules/lists.h"
 #include "rules/mag_cells.h"
 #include "tests/support/planner_fakes.h"
 #include "tests/support/window_fixture.h"
-#include "window/display_model.h"
-#include "window/planner.h"
-#include "window/planner_ui.h"
-#include "window/qt/gbk_text.h"
-#include "window/qt/window_design.h"
+#include "window/gbk_text.h"
+#include "window/window_design.h"
 
 namespace kelvane {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tests/support/window_fixture.h"
-#include "window/qt/window_design.h"
+#include "window/window_design.h"
 
 namespace kelvane {
 namespace {

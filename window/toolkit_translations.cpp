@@ -1,4 +1,4 @@
-#include "window/qt/toolkit_translations.h"
+#include "window/toolkit_translations.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

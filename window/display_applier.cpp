@@ -1,4 +1,4 @@
-#include "window/qt/display_applier.h"
+#include "window/display_applier.h"
 
 #include <QImage>
 #include <QLabel>
@@ -11,9 +11,9 @@
 #include <string>
 
 #include "assets/pictures.h"
-#include "window/qt/gbk_text.h"
-#include "window/qt/picture_box.h"
-#include "window/qt/toolkit.h"
+#include "window/gbk_text.h"
+#include "window/picture_box.h"
+#include "window/toolkit.h"
 
 namespace kelvane {
 namespace {

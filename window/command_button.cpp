@@ -1,4 +1,4 @@
-#include "window/qt/command_button.h"
+#include "window/command_button.h"
 
 #include <QKeyEvent>
 

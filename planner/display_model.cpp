@@ -1,16 +1,16 @@
-#include "window/display_model.h"
+#include "planner/display_model.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "planner/rules_page.h"
+#include "planner/undo_ring.h"
 #include "rules/form_catalogue.h"
 #include "rules/gbk.h"
 #include "rules/growth_table.h"
 #include "rules/lists.h"
-#include "window/rules_page.h"
-#include "window/undo_ring.h"
 
 namespace kelvane {
 namespace {

@@ -1,17 +1,17 @@
-#include "window/planner.h"
+#include "planner/planner.h"
 
 #include <cstdint>
 #include <string>
 #include <utility>
 
 #include "files/mag_file.h"
+#include "planner/count_text.h"
 #include "rules/feeding.h"
 #include "rules/form_catalogue.h"
 #include "rules/gbk.h"
 #include "rules/lists.h"
 #include "rules/mag_cells.h"
 #include "rules/storage.h"
-#include "window/count_text.h"
 
 namespace kelvane {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include "planner/display_model.h"
 #include "rules/form_catalogue.h"
-#include "window/display_model.h"
-#include "window/qt/log_box_writer.h"
+#include "window/log_box_writer.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -1,4 +1,4 @@
-#include "window/qt/main_window.h"
+#include "window/main_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,16 +25,16 @@
 
 #include "rules/lists.h"
 #include "rules/mag_cells.h"
-#include "window/qt/choice_list.h"
-#include "window/qt/command_button.h"
-#include "window/qt/count_box.h"
-#include "window/qt/dialogs.h"
-#include "window/qt/display_applier.h"
-#include "window/qt/find_control.h"
-#include "window/qt/gbk_text.h"
-#include "window/qt/picture_box.h"
-#include "window/qt/tab_control.h"
-#include "window/qt/toolkit.h"
+#include "window/choice_list.h"
+#include "window/command_button.h"
+#include "window/count_box.h"
+#include "window/dialogs.h"
+#include "window/display_applier.h"
+#include "window/find_control.h"
+#include "window/gbk_text.h"
+#include "window/picture_box.h"
+#include "window/tab_control.h"
+#include "window/toolkit.h"
 
 namespace kelvane {
 namespace {

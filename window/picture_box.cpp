@@ -1,4 +1,4 @@
-#include "window/qt/picture_box.h"
+#include "window/picture_box.h"
 
 #include <QColor>
 #include <QPaintEvent>

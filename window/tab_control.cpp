@@ -1,4 +1,4 @@
-#include "window/qt/tab_control.h"
+#include "window/tab_control.h"
 
 #include <QSize>
 #include <QStyle>

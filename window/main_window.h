@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "window/planner.h"
-#include "window/planner_ui.h"
-#include "window/qt/window_design.h"
+#include "planner/planner.h"
+#include "planner/planner_ui.h"
+#include "window/window_design.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "window/qt/count_box.h"
+#include "window/count_box.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string>
 
-#include "window/count_text.h"
+#include "planner/count_text.h"
 
 namespace kelvane {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "files/file_access.h"
+#include "planner/display_model.h"
+#include "planner/planner_ui.h"
+#include "planner/undo_ring.h"
 #include "rules/mag_record.h"
-#include "window/display_model.h"
-#include "window/planner_ui.h"
-#include "window/undo_ring.h"
 
 namespace kelvane {
 

@@ -1,4 +1,4 @@
-#include "window/qt/choice_list.h"
+#include "window/choice_list.h"
 
 #include <QAbstractItemView>
 #include <QProxyStyle>

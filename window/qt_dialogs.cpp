@@ -13,9 +13,9 @@
 #include <QStringList>
 #include <memory>
 
-#include "window/planner.h"
-#include "window/qt/dialogs.h"
-#include "window/qt/file_details.h"
+#include "planner/planner.h"
+#include "window/dialogs.h"
+#include "window/file_details.h"
 
 namespace kelvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/qt/fonts.h"
+#include "window/fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "window/qt/log_box_writer.h"
+#include "window/log_box_writer.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -8,9 +8,9 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "window/qt/gbk_text.h"
-#include "window/qt/log_box_layout.h"
-#include "window/qt/toolkit.h"
+#include "window/gbk_text.h"
+#include "window/log_box_layout.h"
+#include "window/toolkit.h"
 
 namespace kelvane {
 namespace {

@@ -1,9 +1,9 @@
-#include "window/qt/window_design.h"
+#include "window/window_design.h"
 
 #include <array>
 
 #include "rules/lists.h"
-#include "window/qt/gbk_text.h"
+#include "window/gbk_text.h"
 
 namespace kelvane {
 namespace {

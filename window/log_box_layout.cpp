@@ -1,4 +1,4 @@
-#include "window/qt/log_box_layout.h"
+#include "window/log_box_layout.h"
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "window/qt/fonts.h"
+#include "window/fonts.h"
 
 namespace kelvane {
 

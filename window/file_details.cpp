@@ -1,4 +1,4 @@
-#include "window/qt/file_details.h"
+#include "window/file_details.h"
 
 #include <QDate>
 #include <QDateTime>

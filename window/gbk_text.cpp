@@ -1,4 +1,4 @@
-#include "window/qt/gbk_text.h"
+#include "window/gbk_text.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,10 +1,10 @@
-#include "window/qt/program_start.h"
+#include "window/program_start.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
 
-#include "window/qt/fonts.h"
-#include "window/qt/toolkit_translations.h"
+#include "window/fonts.h"
+#include "window/toolkit_translations.h"
 
 namespace kelvane {
 

@@ -1,4 +1,4 @@
-#include "window/qt/toolkit.h"
+#include "window/toolkit.h"
 
 #include <QColor>
 #include <QComboBox>

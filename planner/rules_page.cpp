@@ -1,4 +1,4 @@
-#include "window/rules_page.h"
+#include "planner/rules_page.h"
 
 #include <array>
 #include <cstddef>
