@@ -75,12 +75,15 @@ void LogBoxWriter::show(std::string_view feedLog, std::string_view summary, std:
         shownAny_ = true;
     }
     // The newest lines in view. Most refreshes of a feed click change nothing here; moving a caret
-    // that is already at the end, with the end in view, would only cost layout work.
+    // that is already at the end, with the box still scrolled where that move left it, would only
+    // cost layout work. (Where the box's height leaves room for part of a line, the caret's move
+    // leaves the scroll bar a line short of its end, so its end is no sign of the caret in view.)
     const QScrollBar* scroll = box_.verticalScrollBar();
-    if (unchanged && box_.textCursor().atEnd() && scroll->value() == scroll->maximum()) {
+    if (unchanged && box_.textCursor().atEnd() && scroll->value() == scrolledToCaret_) {
         return;
     }
     toolkit::caretToEnd(box_);
+    scrolledToCaret_ = scroll->value();
 }
 
 int LogBoxWriter::recordCuts(std::string_view feedLog, std::size_t from, int block) {

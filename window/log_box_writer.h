@@ -42,7 +42,8 @@ class LogBoxWriter {
     std::uint64_t shownEpoch_ = 0;
     std::size_t shownLogLength_ = 0;
     std::string shownSummary_;
-    int shownLastBlock_ = 0;  // the block of the shown log's last line
+    int shownLastBlock_ = 0;    // the block of the shown log's last line
+    int scrolledToCaret_ = -1;  // the scroll bar's value that the last move of the caret left
     std::vector<Cut> cuts_;
 };
 
