@@ -53,16 +53,14 @@ void BM_Feeding(benchmark::State& state) {
     constexpr int kRaiseLength = 2000;
     const MagRecord start = startRecord();
     MagRecord mag = start;
-    std::int32_t formBeforeStage4 = 0;
     int fed = 0;
     const std::function<void()> noRefresh = [] {};
     for (auto _ : state) {
         mag.lastFedItem = fed % kItemCount + 1;
-        applyFeedings(mag, 1, formBeforeStage4, noRefresh);
+        applyFeedings(mag, 1, noRefresh);
         if (++fed == kRaiseLength) {
             state.PauseTiming();
             mag = start;
-            formBeforeStage4 = 0;
             fed = 0;
             state.ResumeTiming();
         }

@@ -74,7 +74,7 @@ void Planner::onFeedClicked(int item, std::string_view countText) {
     beginChange();
     const std::int32_t count = truncateCount(countTextValue(countText));
     chargeFeedRequest(mag_, item, count);
-    applyFeedings(mag_, count, formBeforeStage4_, [this] { refreshDisplay(); });
+    applyFeedings(mag_, count, [this] { refreshDisplay(); });
 }
 
 std::optional<std::string> Planner::onCountChanged(std::string_view content) {

@@ -77,7 +77,6 @@ class Planner {
     MagRecord mag_;
     std::int32_t editedSinceLoad_ = 0;
     std::int32_t selectedCell_ = 0;
-    std::int32_t formBeforeStage4_ = 0;
     std::string rulesPage_;       // what 编辑框13 shows; a rebuild may keep it
     std::uint64_t logEpoch_ = 0;  // bumped whenever the log is replaced as a whole
     UndoRing undoHistory_;

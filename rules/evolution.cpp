@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "rules/enter_form.h"
 #include "rules/form_log.h"
@@ -15,7 +16,7 @@ namespace {
 
 using namespace stat_terms;
 
-// Stage 2, at level 10 from the base form: the class group picks the form and the first PB.
+// Stage 2, at kStage2Level from the base form: the class group picks the form and the first PB.
 struct Stage2Row {
     int classFirst;
     int classLast;
@@ -29,7 +30,7 @@ constexpr std::array<Stage2Row, 3> kStage2{{
     {9, 12, 4, "女神"},  // Vritra
 }};
 
-// Stage 3, at level 35 from a stage-2 form: the largest of POW, DEX and MIND picks the form and
+// Stage 3, at kStage3Level from a stage-2 form: the largest of POW, DEX and MIND picks the form and
 // the second PB. In each block one stat wins its ties (>=); a tie of the other two above it
 // matches no row, so the mag waits for the next feeding.
 struct Stage3Row {
@@ -56,7 +57,7 @@ void tryStage2(MagRecord& mag) {
     for (std::size_t k = 0; k < kStage2.size(); ++k) {
         const Stage2Row& row = kStage2[k];
         if (mag.classIndex >= row.classFirst && mag.classIndex <= row.classLast &&
-            mag.level >= 10 && mag.evolutionPhase == 0) {
+            mag.level >= kStage2Level && mag.evolutionPhase == 0) {
             enterForm(mag, row.form, FormMove::Stage2);
             mag.centerPb = pbTexts[k];
             logLevel10Evolution(mag);
@@ -66,7 +67,7 @@ void tryStage2(MagRecord& mag) {
 
 void tryStage3(MagRecord& mag) {
     static const auto pbTexts = gbkColumn(kStage3, &Stage3Row::rightPb);
-    if (mag.level < 35 || mag.evolutionPhase != 1) {
+    if (mag.level < kStage3Level || mag.evolutionPhase != 1) {
         return;
     }
     for (std::size_t k = 0; k < kStage3.size(); ++k) {
@@ -82,15 +83,15 @@ void tryStage3(MagRecord& mag) {
 
 }  // namespace
 
-void checkEvolution(MagRecord& mag, std::int32_t& formBeforeStage4) {
+void checkEvolution(MagRecord& mag) {
     tryStage2(mag);
     tryStage3(mag);
-    formBeforeStage4 = mag.formIndex;
-    if (mag.level >= 100 && mag.level % 10 == 0 && !mag.isSpecial) {
+    const std::int32_t formBeforeStage4 = mag.formIndex;
+    if (kSpecialFormLevels.includes(mag.level) && !mag.isSpecial) {
         tryLevel100Special(mag);
     }
     // Read again: a special form reached just now ends the check.
-    if (mag.level >= 50 && mag.level % 5 == 0 && !mag.isSpecial) {
+    if (kStage4Levels.includes(mag.level) && !mag.isSpecial) {
         tryStage4Evolution(mag, formBeforeStage4);
     }
 }

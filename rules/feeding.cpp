@@ -92,12 +92,12 @@ void chargeFeedRequest(MagRecord& mag, int item, std::int32_t count) {
                                          (1 + static_cast<std::int64_t>(mag.storeSurcharge)));
 }
 
-void applyFeedings(MagRecord& mag, std::int32_t feedCount, std::int32_t& formBeforeStage4,
+void applyFeedings(MagRecord& mag, std::int32_t feedCount,
                    const std::function<void()>& refreshDisplay) {
     const std::int32_t count = feedCount;  // read once for the whole request
     for (std::int32_t k = 0; k < count; ++k) {
         feedOnce(mag);
-        checkEvolution(mag, formBeforeStage4);
+        checkEvolution(mag);
         if (refreshDisplay) {
             refreshDisplay();
         }

@@ -28,8 +28,7 @@ void chargeFeedRequest(MagRecord& mag, int item, std::int32_t count);
 // A feed request: feeds mag.lastFedItem feedCount times. After every single feeding it runs the
 // evolution check and then refreshDisplay, so a form reached on the way feeds the rest of the count
 // from its own table and every intermediate state is shown. A count of 0 or below does nothing.
-// formBeforeStage4 is the program-wide value that the evolution check keeps.
-void applyFeedings(MagRecord& mag, std::int32_t feedCount, std::int32_t& formBeforeStage4,
+void applyFeedings(MagRecord& mag, std::int32_t feedCount,
                    const std::function<void()>& refreshDisplay);
 
 }  // namespace kelvane

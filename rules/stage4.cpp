@@ -47,7 +47,8 @@ constexpr std::array<Stage4Form, 23> kStage4Forms{{
     {36, "海蛇"},  // Ribhava
 }};
 
-enum class DefLimit { Any, Below45, AtLeast45 };
+// Below kStage4HighDef, or from it on.
+enum class DefLimit { Any, Low, High };
 
 // Blocks A to G: class group, ID parity and (classes 9..12) DEF choose a rule family and the
 // column of that family's table.
@@ -61,13 +62,13 @@ struct BlockRow {
 };
 
 constexpr std::array<BlockRow, 7> kBlocks{{
-    {1, 4, IdParity::Odd, DefLimit::Any, 1, 0},            // A
-    {1, 4, IdParity::Even, DefLimit::Any, 1, 1},           // B
-    {5, 8, IdParity::Odd, DefLimit::Any, 2, 0},            // C
-    {5, 8, IdParity::Even, DefLimit::Any, 2, 1},           // D
-    {9, 12, IdParity::Odd, DefLimit::Below45, 3, 0},       // E
-    {9, 12, IdParity::Even, DefLimit::Below45, 3, 1},      // F
-    {9, 12, IdParity::Either, DefLimit::AtLeast45, 4, 0},  // G
+    {1, 4, IdParity::Odd, DefLimit::Any, 1, 0},       // A
+    {1, 4, IdParity::Even, DefLimit::Any, 1, 1},      // B
+    {5, 8, IdParity::Odd, DefLimit::Any, 2, 0},       // C
+    {5, 8, IdParity::Even, DefLimit::Any, 2, 1},      // D
+    {9, 12, IdParity::Odd, DefLimit::Low, 3, 0},      // E
+    {9, 12, IdParity::Even, DefLimit::Low, 3, 1},     // F
+    {9, 12, IdParity::Either, DefLimit::High, 4, 0},  // G
 }};
 
 // One rule of a family: the condition on POW, DEX and MIND and the form for each column. The
@@ -126,10 +127,10 @@ bool blockApplies(const BlockRow& block, const MagRecord& mag) {
     switch (block.def) {
         case DefLimit::Any:
             return true;
-        case DefLimit::Below45:
-            return mag.def < 45;
-        case DefLimit::AtLeast45:
-            return mag.def >= 45;
+        case DefLimit::Low:
+            return mag.def < kStage4HighDef;
+        case DefLimit::High:
+            return mag.def >= kStage4HighDef;
     }
     return false;
 }

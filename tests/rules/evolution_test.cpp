@@ -35,8 +35,7 @@ TEST(Stage2, EachClassGroupGetsItsFormAndFirstPb) {
         const Group& group = groups[static_cast<std::size_t>((classIndex - 1) / 4)];
         MagRecord mag = magWithStats(5, 3, 1, 1);  // level 10
         mag.classIndex = classIndex;
-        std::int32_t formBeforeStage4 = 0;
-        checkEvolution(mag, formBeforeStage4);
+        checkEvolution(mag);
 
         MagRecord expected = magWithStats(5, 3, 1, 1);
         expected.classIndex = classIndex;
@@ -46,7 +45,6 @@ TEST(Stage2, EachClassGroupGetsItsFormAndFirstPb) {
         expected.evolutionPhase = 1;
         expected.feedLog = gbk((std::string("-> HUmar(VIRIDIA)\r\n") + group.line).c_str());
         EXPECT_RECORD_EQ(expected, mag);
-        EXPECT_EQ(formBeforeStage4, group.form);
     }
 }
 
@@ -70,10 +68,8 @@ TEST(Stage2, NeedsLevelTenPhaseZeroAndAClassOfTheList) {
         mag.classIndex = c.classIndex;
         mag.evolutionPhase = c.phase;
         const MagRecord before = mag;
-        std::int32_t formBeforeStage4 = 0;
-        checkEvolution(mag, formBeforeStage4);
+        checkEvolution(mag);
         EXPECT_RECORD_EQ(before, mag);
-        EXPECT_EQ(formBeforeStage4, 1);
     }
 }
 
@@ -134,10 +130,8 @@ TEST_P(Stage3, ChoosesByTheLargestStatAndItsTies) {
         expected.evolutionPhase = 2;
         expected.feedLog += "\r\n" + gbk(c.line);
     }
-    std::int32_t formBeforeStage4 = 0;
-    checkEvolution(mag, formBeforeStage4);
+    checkEvolution(mag);
     EXPECT_RECORD_EQ(expected, mag);
-    EXPECT_EQ(formBeforeStage4, expected.formIndex);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Stage3, testing::ValuesIn(kStage3Cases));
@@ -160,28 +154,25 @@ TEST(Stage3Limits, NeedsLevel35PhaseOneAndAStage2Form) {
         MagRecord mag = magInForm(c.form, 3, c.phase, c.level - 30, 30, 0, 0);
         mag.classIndex = 0;  // keeps stage 2 out of this test
         const MagRecord before = mag;
-        std::int32_t formBeforeStage4 = 0;
-        checkEvolution(mag, formBeforeStage4);
+        checkEvolution(mag);
         EXPECT_RECORD_EQ(before, mag);
     }
 }
 
 TEST(Stage3Limits, AWaitingTieIsTriedAgainAtTheNextCheck) {
     MagRecord mag = magInForm(2, 2, 1, 5, 11, 12, 12);
-    std::int32_t formBeforeStage4 = 0;
-    checkEvolution(mag, formBeforeStage4);
+    checkEvolution(mag);
     EXPECT_EQ(mag.formIndex, 2);
     mag.mind = 13;  // the tie breaks
     mag.level = 41;
-    checkEvolution(mag, formBeforeStage4);
+    checkEvolution(mag);
     EXPECT_EQ(mag.formIndex, 7);
     EXPECT_EQ(mag.rightPb, gbk("双子"));
 }
 
 TEST(CheckEvolution, PhaseZeroAtLevel35EvolvesTwiceInOneCall) {
     MagRecord mag = magWithStats(5, 20, 5, 10);  // level 40; only a file can hold this
-    std::int32_t formBeforeStage4 = 0;
-    checkEvolution(mag, formBeforeStage4);
+    checkEvolution(mag);
     EXPECT_EQ(mag.formIndex, 5);
     EXPECT_EQ(mag.evolutionPhase, 2);
     EXPECT_EQ(mag.feedLog, gbk("-> HUmar(VIRIDIA)\r\n=> Varuna ②(海蛇)\r\n=> Rudra ③(角鹿)"));
@@ -194,20 +185,22 @@ TEST(CheckEvolution, LevelsThatCallTheSpecialAndStage4Checks) {
         const char* name;
         int level;
         bool special;
-        int form;  // expected afterwards
+        int form;          // expected afterwards
+        const char* line;  // the log line added, if any
     };
     // Rudra (5) of HUmar / VIRIDIA with DEF + DEX = POW + MIND (DEVA's equation) where the
-    // level is even, and POW > DEX > MIND (stage 4: Varaha, 14).
+    // level is even, and POW > DEX > MIND (stage 4: Varaha, 14, whose 角鹿 is the third PB as the
+    // mag holds no PB yet). A new form is logged: the stage-4 check compares with Rudra.
     const std::array<Case, 9> cases{{
-        {"level 45: neither", 45, false, 5},
-        {"level 50: stage 4", 50, false, 14},
-        {"level 95: stage 4", 95, false, 14},
-        {"level 100: special first", 100, false, 37},
-        {"level 101: neither", 101, false, 5},
-        {"level 105: stage 4 only", 105, false, 14},
-        {"level 150: special first", 150, false, 37},
-        {"special mag at 100: neither", 100, true, 5},
-        {"special mag at 150: neither", 150, true, 5},
+        {"level 45: neither", 45, false, 5, ""},
+        {"level 50: stage 4", 50, false, 14, "\r\n=> Varaha ⑤(角鹿)"},
+        {"level 95: stage 4", 95, false, 14, "\r\n=> Varaha ⑤(角鹿)"},
+        {"level 100: special first", 100, false, 37, "\r\n=> DEVA ⑥"},
+        {"level 101: neither", 101, false, 5, ""},
+        {"level 105: stage 4 only", 105, false, 14, "\r\n=> Varaha ⑤(角鹿)"},
+        {"level 150: special first", 150, false, 37, "\r\n=> DEVA ⑥"},
+        {"special mag at 100: neither", 100, true, 5, ""},
+        {"special mag at 150: neither", 150, true, 5, ""},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,10 +210,9 @@ TEST(CheckEvolution, LevelsThatCallTheSpecialAndStage4Checks) {
         const int dex = pow - 3;
         MagRecord mag = magInForm(5, 3, 2, c.level - pow - dex - 5, pow, dex, 5);
         mag.isSpecial = c.special;
-        std::int32_t formBeforeStage4 = 0;
-        checkEvolution(mag, formBeforeStage4);
+        checkEvolution(mag);
         EXPECT_EQ(mag.formIndex, c.form);
-        EXPECT_EQ(formBeforeStage4, 5);
+        EXPECT_EQ(mag.feedLog, startLogLine() + gbk(c.line));
     }
 }
 
@@ -231,8 +223,7 @@ TEST(CheckEvolution, Level100WithoutASpecialFormGoesOnToStage4) {
     mag.idIndex = 3;
     mag.centerPb = gbk("海蛇");
     mag.rightPb = gbk("角鹿");
-    std::int32_t formBeforeStage4 = 0;
-    checkEvolution(mag, formBeforeStage4);
+    checkEvolution(mag);
     EXPECT_EQ(mag.formIndex, 17);
     EXPECT_FALSE(mag.isSpecial);
     EXPECT_EQ(mag.feedLog, gbk("-> HUmar(VIRIDIA)\r\n=> Bhirava ⑤(神像)"));

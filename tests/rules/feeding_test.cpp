@@ -194,9 +194,8 @@ TEST(ApplyFeedings, FourteenSmallHpPotionsOnANewMag) {
     MagRecord mag = startRecord();
     mag.lastFedItem = 1;
     appendLogLine(mag, findFeedItem(1)->logText + "14");  // the caller's item line
-    std::int32_t formBeforeStage4 = 0;
     std::vector<int> formsSeen;
-    applyFeedings(mag, 14, formBeforeStage4, [&] { formsSeen.push_back(mag.formIndex); });
+    applyFeedings(mag, 14, [&] { formsSeen.push_back(mag.formIndex); });
 
     MagRecord expected = startRecord();
     expected.lastFedItem = 1;
@@ -215,7 +214,6 @@ TEST(ApplyFeedings, FourteenSmallHpPotionsOnANewMag) {
     expected.level = 10;
     expected.feedLog = gbk("-> HUmar(VIRIDIA)\r\n   小HP回复液×14\r\n=> Varuna ②(海蛇)");
     EXPECT_RECORD_EQ(expected, mag);
-    EXPECT_EQ(formBeforeStage4, 2);
 
     // One refresh per feeding, each after the evolution check: the 13th already shows Varuna.
     const std::vector<int> expectedForms{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2};
@@ -228,12 +226,10 @@ TEST(ApplyFeedings, ACountOfZeroOrBelowDoesNothing) {
         MagRecord mag = test::magWithStats(5, 2, 2, 1);  // one feeding would evolve it
         mag.lastFedItem = 1;
         const MagRecord before = mag;
-        std::int32_t formBeforeStage4 = 77;
         int refreshes = 0;
-        applyFeedings(mag, count, formBeforeStage4, [&] { ++refreshes; });
+        applyFeedings(mag, count, [&] { ++refreshes; });
         EXPECT_RECORD_EQ(before, mag);
         EXPECT_EQ(refreshes, 0);
-        EXPECT_EQ(formBeforeStage4, 77);
     }
 }
 
@@ -241,9 +237,8 @@ TEST(ApplyFeedings, AFeedingWithNoCellStillChecksEvolutionAndRefreshes) {
     MagRecord mag = test::magWithStats(5, 3, 1, 1);  // level 10, still the base form
     mag.feedTableIndex = 0;                          // no record of the planner holds this
     mag.lastFedItem = 1;
-    std::int32_t formBeforeStage4 = 0;
     int refreshes = 0;
-    applyFeedings(mag, 3, formBeforeStage4, [&] { ++refreshes; });
+    applyFeedings(mag, 3, [&] { ++refreshes; });
     EXPECT_EQ(refreshes, 3);
     EXPECT_EQ(mag.formIndex, 2);  // the evolution check ran and set table 2
     EXPECT_EQ(mag.level, 10);
@@ -255,8 +250,7 @@ TEST(ApplyFeedings, AFeedingWithNoCellStillChecksEvolutionAndRefreshes) {
 TEST(ApplyFeedings, WorksWithoutARefreshCallback) {
     MagRecord mag = startRecord();
     mag.lastFedItem = 11;
-    std::int32_t formBeforeStage4 = 0;
-    applyFeedings(mag, 5, formBeforeStage4, {});
+    applyFeedings(mag, 5, {});
     EXPECT_EQ(mag.synchro, 30);
 }
 
@@ -303,7 +297,6 @@ TEST(ApplyFeedings, EveryClassAndIdStaysInRangeUpToTheCap) {
             MagRecord mag = startRecord();
             mag.classIndex = classIndex;
             mag.idIndex = idIndex;
-            std::int32_t formBeforeStage4 = 0;
             bool inRange = true;
             const auto check = [&] {
                 const bool ok = mag.level == mag.def + mag.pow + mag.dex + mag.mind &&
@@ -321,7 +314,7 @@ TEST(ApplyFeedings, EveryClassAndIdStaysInRangeUpToTheCap) {
             for (int request = 0; request < 400 && mag.level < 200; ++request) {
                 mag.lastFedItem =
                     request % 2 == 0 ? 11 : (request / 2 + classIndex + idIndex) % kItemCount + 1;
-                applyFeedings(mag, 25, formBeforeStage4, check);
+                applyFeedings(mag, 25, check);
             }
             EXPECT_TRUE(inRange);
             EXPECT_EQ(mag.level, 200);

@@ -143,8 +143,7 @@ TEST(Level100Special, ExamplesThroughTheEvolutionCheck) {
         SCOPED_TRACE(c.name);
         MagRecord mag =
             phase2Mag(c.classIndex, c.idIndex, c.stats[0], c.stats[1], c.stats[2], c.stats[3]);
-        std::int32_t formBeforeStage4 = 0;
-        checkEvolution(mag, formBeforeStage4);
+        checkEvolution(mag);
         EXPECT_EQ(mag.formIndex, c.form);
         EXPECT_EQ(mag.feedTableIndex, c.table);
         EXPECT_EQ(mag.isSpecial, c.form >= 37);

@@ -350,8 +350,7 @@ TEST(MagCells, ACellFormFeedsFromTable8AndNeverEvolves) {
     applyMagCell(mag, 9);
     const MagRecord afterCell = mag;
     mag.lastFedItem = 11;
-    std::int32_t formBeforeStage4 = 0;
-    applyFeedings(mag, 100, formBeforeStage4, {});
+    applyFeedings(mag, 100, {});
     EXPECT_EQ(mag.formIndex, 56);
     EXPECT_EQ(mag.feedTableIndex, 8);
     EXPECT_GT(mag.level, afterCell.level);

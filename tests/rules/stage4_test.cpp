@@ -205,13 +205,12 @@ class ThirdPb : public testing::Test {
     void setStats(int def, int pow, int dex, int mind) {
         test::setStats(mag_, def, pow, dex, mind);
     }
-    void check() { checkEvolution(mag_, formBeforeStage4_); }
+    void check() { checkEvolution(mag_); }
     std::string logAfterRudra() const {
         return mag_.feedLog.substr(gbk("-> HUmar(VIRIDIA)\r\n=> Rudra ③(角鹿)").size());
     }
 
     MagRecord mag_;
-    std::int32_t formBeforeStage4_ = 0;
 };
 
 TEST_F(ThirdPb, AWordThatTheMagHoldsWaitsForANewOne) {
@@ -245,7 +244,6 @@ TEST_F(ThirdPb, TheSameFormChosenAgainWritesNothing) {
     MagRecord expected = afterFirst;
     expected.defProgress = 40;
     EXPECT_RECORD_EQ(expected, mag_);
-    EXPECT_EQ(formBeforeStage4_, 14);
 }
 
 TEST_F(ThirdPb, SwitchingTheClassBackAndForthAtOneLevel) {
@@ -268,8 +266,7 @@ TEST(Stage4, AWordEqualToTheFirstPbIsNotTaken) {
     mag.classIndex = 5;
     mag.centerPb = gbk("海豚");
     mag.rightPb = gbk("角鹿");
-    std::int32_t formBeforeStage4 = 0;
-    checkEvolution(mag, formBeforeStage4);
+    checkEvolution(mag);
     EXPECT_EQ(mag.formIndex, 20);
     EXPECT_EQ(mag.leftPb, kHyphen);
     EXPECT_EQ(mag.evolutionPhase, 2);
@@ -287,8 +284,7 @@ TEST(Stage4, AStage3TieThatReachesLevel50GetsAFourthStageFormButNoMorePbs) {
         MagRecord mag = magInForm(2, 2, 1, 8, 10, 16, 16);  // Varuna, DEX = MIND > POW
         mag.idIndex = c.idIndex;
         mag.centerPb = gbk("海蛇");
-        std::int32_t formBeforeStage4 = 0;
-        checkEvolution(mag, formBeforeStage4);
+        checkEvolution(mag);
         EXPECT_EQ(mag.formIndex, c.form);
         EXPECT_EQ(mag.evolutionPhase, 1);
         EXPECT_EQ(mag.rightPb, kHyphen);
@@ -297,7 +293,7 @@ TEST(Stage4, AStage3TieThatReachesLevel50GetsAFourthStageFormButNoMorePbs) {
         // Later multiples of 5 never bring the stage-3 form or a PB.
         mag.mind = 21;
         mag.level = 55;
-        checkEvolution(mag, formBeforeStage4);
+        checkEvolution(mag);
         EXPECT_EQ(mag.evolutionPhase, 1);
         EXPECT_EQ(mag.leftPb, kHyphen);
     }
