@@ -7,31 +7,49 @@
 #include <string>
 #include <string_view>
 
+#include "rules/evolution.h"
 #include "rules/gbk.h"
+#include "rules/stage4.h"
 
 namespace kelvane {
 namespace {
 
 // The page is a hint, not the rules themselves: every text below is fixed and stays as written even
-// where the evolution rules break a tie differently. Texts are UTF-8 here and GBK once built.
+// where the evolution rules break a tie differently. Only the levels in the notes and the level and
+// DEF limits of the steps are the rules' own. Texts are UTF-8 here and GBK once built.
 
 constexpr std::string_view kLineBreak = "\r\n";
 constexpr std::string_view kEmptyLine = "\r\n\r\n";
 
-constexpr std::int32_t kStage3Level = 10;
-constexpr std::int32_t kStage4Level = 35;  // the stage-4 and special-form hints show from here
-constexpr std::int32_t kHighDef = 45;      // classes 9..12: from this DEF on, block G
+// The hints of a stage show once the evolution before it is due: the stage-3 hints from the level
+// of the stage-2 evolution, the stage-4 and special-form hints from the level of the stage-3 one.
+constexpr std::int32_t kStage3HintsLevel = kStage2Level;
+constexpr std::int32_t kStage4HintsLevel = kStage3Level;
 
 struct BlockHeading {
     std::string_view header;
-    std::string_view note;
+    std::string note;
 };
 
-constexpr BlockHeading kStage2Heading{"[第二阶段]", "(Lv10以上)"};
-constexpr BlockHeading kStage3Heading{"[第三阶段]", "(Lv35以上)"};
-constexpr BlockHeading kStage4Heading{"[第四阶段]", "(Lv50以上且为5的倍数)"};
-constexpr BlockHeading kSpecialFormHeading{"[特殊玛古]", "(Lv100以上且为10的倍数)"};
-constexpr BlockHeading kSpecialMagNotice{"[特殊玛古]", "(无法使用普通进化规则)"};
+// "(Lv10以上)": the level and above.
+std::string fromLevelNote(std::int32_t level) {
+    return "(Lv" + std::to_string(level) + "以上)";
+}
+
+// "(Lv50以上且为5的倍数)": the first level and above, at the multiples of the step.
+std::string recurringLevelsNote(RecurringLevels levels) {
+    return "(Lv" + std::to_string(levels.first) + "以上且为" + std::to_string(levels.step) +
+           "的倍数)";
+}
+
+// The headings, in UTF-8.
+struct PageHeadings {
+    BlockHeading stage2{"[第二阶段]", fromLevelNote(kStage2Level)};
+    BlockHeading stage3{"[第三阶段]", fromLevelNote(kStage3Level)};
+    BlockHeading stage4{"[第四阶段]", recurringLevelsNote(kStage4Levels)};
+    BlockHeading specialForm{"[特殊玛古]", recurringLevelsNote(kSpecialFormLevels)};
+    BlockHeading specialMagNotice{"[特殊玛古]", "(无法使用普通进化规则)"};
+};
 
 // Stage-2 targets, one per class group.
 struct Stage2Row {
@@ -90,7 +108,7 @@ constexpr std::array kStage4BlocksCD{
     Stage4Row{"MIND＞DEX＞POW", "=> Apsaras ⑤(海豚)", "=> Durga ⑥(海豚)"},
 };
 
-// Blocks E (odd) and F (even), classes 9..12 with DEF below 45.
+// Blocks E (odd) and F (even), classes 9..12 with DEF below kStage4HighDef.
 constexpr std::array kStage4BlocksEF{
     Stage4Row{"POW＞DEX≥MIND", "=> Naraka ⑦(角鹿)", "=> Marica ⑦(神像)"},
     Stage4Row{"POW＝DEX＞MIND", "=> Naga ⑦(双子)", "=> Kumara ⑤(角鹿)"},
@@ -106,15 +124,15 @@ struct Entry {
     std::string_view target;
 };
 
-// Block G, classes 9..12 with DEF 45 or more, whatever the ID.
+// Block G, classes 9..12 with DEF kStage4HighDef or more, whatever the ID.
 constexpr std::array kStage4BlockG{
     Entry{"最大＝POW", "=> Andhaka ⑦(海豚)"},
     Entry{"最大＝DEX", "=> Bana ⑦(海豚)"},
     Entry{"最大＝MIND", "=> Bana ⑦(海豚)"},
 };
 
-// Which stage-4 table a class group reads. In the group that splits by DEF, a DEF of 45 or more
-// shows block G instead.
+// Which stage-4 table a class group reads. In the group that splits by DEF, a DEF of
+// kStage4HighDef or more shows block G instead.
 struct Stage4Group {
     std::int32_t firstClass;
     std::int32_t lastClass;
@@ -167,12 +185,13 @@ std::string buildBlock(const BlockHeading& heading, std::span<const Entry> entri
     return utf8ToGbk(utf8);
 }
 
-std::string buildStage4Block(std::span<const Stage4Row> rows, bool odd) {
+std::string buildStage4Block(const BlockHeading& heading, std::span<const Stage4Row> rows,
+                             bool odd) {
     std::array<Entry, 7> entries{};
     for (std::size_t i = 0; i < rows.size() && i < entries.size(); ++i) {
         entries[i] = {rows[i].condition, odd ? rows[i].oddTarget : rows[i].evenTarget};
     }
-    return buildBlock(kStage4Heading, std::span(entries).first(rows.size()));
+    return buildBlock(heading, std::span(entries).first(rows.size()));
 }
 
 // Every block of the page in GBK, built once.
@@ -186,33 +205,34 @@ struct PageBlocks {
 };
 
 PageBlocks buildPageBlocks() {
+    const PageHeadings headings;
     PageBlocks blocks;
     for (std::size_t i = 0; i < kStage2Rows.size(); ++i) {
         const Entry entry{{}, kStage2Rows[i].target};
-        blocks.stage2[i] = buildBlock(kStage2Heading, std::span(&entry, 1));
+        blocks.stage2[i] = buildBlock(headings.stage2, std::span(&entry, 1));
     }
     for (std::size_t i = 0; i < kStage3Rows.size(); ++i) {
         std::array<Entry, kStage3Conditions.size()> entries{};
         for (std::size_t k = 0; k < entries.size(); ++k) {
             entries[k] = {kStage3Conditions[k], kStage3Rows[i].targets[k]};
         }
-        blocks.stage3[i] = buildBlock(kStage3Heading, entries);
+        blocks.stage3[i] = buildBlock(headings.stage3, entries);
     }
     for (std::size_t i = 0; i < kStage4Groups.size(); ++i) {
-        blocks.stage4[i][0] = buildStage4Block(kStage4Groups[i].blocks, false);
-        blocks.stage4[i][1] = buildStage4Block(kStage4Groups[i].blocks, true);
+        blocks.stage4[i][0] = buildStage4Block(headings.stage4, kStage4Groups[i].blocks, false);
+        blocks.stage4[i][1] = buildStage4Block(headings.stage4, kStage4Groups[i].blocks, true);
     }
-    blocks.stage4BlockG = buildBlock(kStage4Heading, kStage4BlockG);
+    blocks.stage4BlockG = buildBlock(headings.stage4, kStage4BlockG);
     for (std::size_t i = 0; i < kSpecialFormRows.size(); ++i) {
         const SpecialFormRow& row = kSpecialFormRows[i];
         const std::array<std::string_view, 3> targets{row.remainder0, row.remainder1,
                                                       row.remainder2};
         for (std::size_t r = 0; r < targets.size(); ++r) {
             const Entry entry{kSpecialConditions[r], targets[r]};
-            blocks.specialForm[i][r] = buildBlock(kSpecialFormHeading, std::span(&entry, 1));
+            blocks.specialForm[i][r] = buildBlock(headings.specialForm, std::span(&entry, 1));
         }
     }
-    blocks.notice = buildBlock(kSpecialMagNotice, {});
+    blocks.notice = buildBlock(headings.specialMagNotice, {});
     return blocks;
 }
 
@@ -248,7 +268,7 @@ std::string showEvolutionRules(const MagRecord& mag, const std::string& previous
         }
     }
 
-    if (mag.level >= kStage3Level) {
+    if (mag.level >= kStage3HintsLevel) {
         for (std::size_t i = 0; i < kStage3Rows.size(); ++i) {
             if (mag.formIndex == kStage3Rows[i].formIndex) {
                 page = blocks.stage3[i];
@@ -256,11 +276,11 @@ std::string showEvolutionRules(const MagRecord& mag, const std::string& previous
         }
     }
 
-    if (mag.level >= kStage4Level) {
+    if (mag.level >= kStage4HintsLevel) {
         for (std::size_t i = 0; i < kStage4Groups.size(); ++i) {
             const Stage4Group& group = kStage4Groups[i];
             if (mag.classIndex >= group.firstClass && mag.classIndex <= group.lastClass) {
-                page = group.highDefShowsBlockG && mag.def >= kHighDef
+                page = group.highDefShowsBlockG && mag.def >= kStage4HighDef
                            ? blocks.stage4BlockG
                            : blocks.stage4[i][odd ? 1 : 0];
             }
