@@ -68,6 +68,10 @@ std::string logSummaryText(const TimeFigures& time, std::int32_t mesetaSpent) {
     return summary;
 }
 
+bool canUndo(std::int32_t editedSinceLoad, std::int32_t undoCount) {
+    return !(editedSinceLoad == 0 || undoCount == 0);
+}
+
 DisplayModel computeDisplayModel(const MagRecord& mag, std::int32_t editedSinceLoad,
                                  std::int32_t undoCount, std::uint64_t logEpoch,
                                  const std::string& previousRulesPage) {
@@ -99,7 +103,7 @@ DisplayModel computeDisplayModel(const MagRecord& mag, std::int32_t editedSinceL
     }
 
     model.storeEnabled = !(mag.lastFedItem == 0 || mag.storeEveryTime);
-    model.undoEnabled = !(editedSinceLoad == 0 || undoCount == 0);
+    model.undoEnabled = canUndo(editedSinceLoad, undoCount);
     model.undoCounter = std::to_string(undoCount) + "/" + std::to_string(UndoRing::kSlots);
 
     // A view of the log, never a copy: a count-100 click refreshes 100 times on a log that may

@@ -69,6 +69,10 @@ TimeFigures timeFigures(std::int32_t timeUnits);
 // after the log.
 std::string logSummaryText(const TimeFigures& time, std::int32_t mesetaSpent);
 
+// Whether there is a step to undo: the plan was changed since it was started, reset or opened, and
+// the history holds a snapshot. It enables the undo button, and the planner's undo keeps to it.
+bool canUndo(std::int32_t editedSinceLoad, std::int32_t undoCount);
+
 // The display model of a planner state: the record, the edited flag, the undo count, the log's
 // epoch and the rules page shown before. Pure; feedLog views mag.feedLog.
 DisplayModel computeDisplayModel(const MagRecord& mag, std::int32_t editedSinceLoad,

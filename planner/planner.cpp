@@ -146,7 +146,7 @@ void Planner::beginChange() {
 void Planner::onUndoClicked() {
     // The undo button is disabled while there is nothing to undo, and a disabled button runs no
     // handler; the planner keeps the same rule for callers that are not a button.
-    if (editedSinceLoad_ == 0 || undoHistory_.count() == 0) {
+    if (!canUndo(editedSinceLoad_, undoHistory_.count())) {
         return;
     }
     restoreUndoSnapshot();
