@@ -11,6 +11,7 @@
 
 #include "files/mag_file.h"
 #include "rules/mag_record.h"
+#include "tests/support/mag_fixtures.h"
 #include "tests/support/planner_fakes.h"
 #include "tests/support/record_compare.h"
 #include "tests/support/test_mags.h"
@@ -143,25 +144,7 @@ TEST_F(PlannerTest, FeedClickWithTwoAndAHalfFeedsTwo) {
 
 TEST_F(PlannerTest, FourteenSmallHpPotionsReachVaruna) {
     planner.onFeedClicked(1, "14");
-    const MagRecord& mag = planner.record();
-    EXPECT_EQ(mag.formIndex, 2);
-    EXPECT_EQ(mag.feedTableIndex, 2);
-    EXPECT_EQ(mag.centerPb, gbk("海蛇"));
-    EXPECT_EQ(mag.evolutionPhase, 1);
-    EXPECT_EQ(mag.level, 10);
-    EXPECT_EQ(mag.def, 5);
-    EXPECT_EQ(mag.defProgress, 70);
-    EXPECT_EQ(mag.pow, 5);
-    EXPECT_EQ(mag.powProgress, 30);
-    EXPECT_EQ(mag.dex, 0);
-    EXPECT_EQ(mag.dexProgress, 65);
-    EXPECT_EQ(mag.mind, 0);
-    EXPECT_EQ(mag.mindProgress, 0);
-    EXPECT_EQ(mag.synchro, 39);
-    EXPECT_EQ(mag.iq, 39);
-    EXPECT_EQ(mag.feedLog, gbk("-> HUmar(VIRIDIA)\r\n   小HP回复液×14\r\n=> Varuna ②(海蛇)"));
-    EXPECT_EQ(mag.mesetaSpent, 1400);
-    EXPECT_EQ(mag.timeUnits, 14);
+    EXPECT_RECORD_EQ(test::varunaFromFourteenSmallHp(), planner.record());
     EXPECT_EQ(ui.refreshCount, 1 + 14);
     EXPECT_EQ(ui.lastModel.undoCounter, "1/100");
     EXPECT_TRUE(ui.lastModel.storeEnabled);

@@ -10,6 +10,7 @@
 
 #include "rules/form_catalogue.h"
 #include "rules/lists.h"
+#include "tests/support/mag_fixtures.h"
 #include "tests/support/record_compare.h"
 #include "tests/support/test_mags.h"
 
@@ -192,28 +193,10 @@ TEST(RoundProgressDownToEven, EachProgressBecomesTheLargestEvenNumberNotAboveIt)
 // and the 14th grows by Varuna's table (its MIND loss held at 0).
 TEST(ApplyFeedings, FourteenSmallHpPotionsOnANewMag) {
     MagRecord mag = startRecord();
-    mag.lastFedItem = 1;
-    appendLogLine(mag, findFeedItem(1)->logText + "14");  // the caller's item line
+    chargeFeedRequest(mag, 1, 14);  // the request's opening: its item line, meseta and time
     std::vector<int> formsSeen;
     applyFeedings(mag, 14, [&] { formsSeen.push_back(mag.formIndex); });
-
-    MagRecord expected = startRecord();
-    expected.lastFedItem = 1;
-    expected.formIndex = 2;
-    expected.feedTableIndex = 2;
-    expected.centerPb = gbk("海蛇");
-    expected.evolutionPhase = 1;
-    expected.synchro = 39;
-    expected.iq = 39;
-    expected.def = 5;
-    expected.pow = 5;
-    expected.defProgress = 70;
-    expected.powProgress = 30;
-    expected.dexProgress = 65;
-    expected.mindProgress = 0;  // 0 - 1 on the 14th feeding is dropped
-    expected.level = 10;
-    expected.feedLog = gbk("-> HUmar(VIRIDIA)\r\n   小HP回复液×14\r\n=> Varuna ②(海蛇)");
-    EXPECT_RECORD_EQ(expected, mag);
+    EXPECT_RECORD_EQ(test::varunaFromFourteenSmallHp(), mag);
 
     // One refresh per feeding, each after the evolution check: the 13th already shows Varuna.
     const std::vector<int> expectedForms{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2};

@@ -16,10 +16,8 @@ MagRecord startState() {
     return startRecord();
 }
 
-MagRecord longLogMag(int logLines) {
+MagRecord varunaFromFourteenSmallHp() {
     MagRecord mag = startRecord();
-    mag.classIndex = 11;
-    mag.idIndex = 8;
     mag.formIndex = 2;
     mag.feedTableIndex = 2;
     mag.evolutionPhase = 1;
@@ -31,7 +29,21 @@ MagRecord longLogMag(int logLines) {
     mag.defProgress = 70;
     mag.powProgress = 30;
     mag.dexProgress = 65;
+    mag.mindProgress = 0;  // 0 - 1 on the 14th feeding is dropped
     mag.level = 10;
+    appendLogLine(mag, gbk("   小HP回复液×14"));
+    appendLogLine(mag, gbk("=> Varuna ②(海蛇)"));
+    mag.timeUnits = 14;
+    mag.mesetaSpent = 1400;
+    mag.lastFedItem = 1;
+    return mag;
+}
+
+MagRecord longLogMag(int logLines) {
+    MagRecord mag = varunaFromFourteenSmallHp();
+    mag.classIndex = 11;
+    mag.idIndex = 8;
+    mag.feedLog = startLogLine();
     for (int line = 1; line < logLines; ++line) {
         switch (line % 4) {
             case 0:
@@ -50,7 +62,6 @@ MagRecord longLogMag(int logLines) {
     }
     mag.timeUnits = 1400 + logLines;
     mag.mesetaSpent = 10000 * logLines;
-    mag.lastFedItem = 1;
     return mag;
 }
 

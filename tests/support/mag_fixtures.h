@@ -19,8 +19,13 @@ inline void PrintTo(const NamedRecord& sample, std::ostream* out) {
     *out << sample.name;
 }
 
-// The start state; a plan with a log of logLines lines; a special mag that took all three PBs; a
-// mag with store every time on; every field at the far end of its range.
+// A new mag (HUmar, VIRIDIA) after one click that feeds 14 小HP回复液: Varuna from the 13th
+// feeding, the 14th fed from Varuna's table; the click's item line, meseta and time included.
+MagRecord varunaFromFourteenSmallHp();
+
+// The start state; the mag above with another class and ID and a log of logLines lines; a special
+// mag that took all three PBs; a mag with store every time on; every field at the far end of its
+// range.
 MagRecord startState();
 MagRecord longLogMag(int logLines);
 MagRecord specialMag();
