@@ -7,11 +7,13 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "rules/form_catalogue.h"
 #include "rules/gbk.h"
 #include "rules/mag_record.h"
 
@@ -551,6 +553,55 @@ TEST(RulesPage, ShapeAndLongestPageOverEveryInput) {
         }
     }
     EXPECT_EQ(longest, kLongestPage);
+}
+
+// Every target line of every page names a form of the catalogue and that form's feeding table, and
+// the pages together name every form that an evolution reaches, 2 to 45. The page's texts and the
+// catalogue are written apart, so a name or a table copied wrongly into either shows here.
+TEST(RulesPage, EveryTargetIsACatalogueFormWithItsFeedingTable) {
+    std::set<std::string> targets;
+    for (std::int32_t classIndex = 1; classIndex <= 12; ++classIndex) {
+        for (std::int32_t id = 1; id <= 10; ++id) {
+            for (const std::int32_t form : {1, 2, 3, 4}) {
+                for (const std::int32_t level : {5, 10, 35}) {
+                    for (const std::int32_t def : {44, 45}) {
+                        for (const std::string& line :
+                             linesOf(pageFor({classIndex, id, form, level, def, false}))) {
+                            if (line.starts_with("=> ")) {
+                                targets.insert(line);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    constexpr std::string_view kCircledDigitStart = " \xE2\x91";  // " ①" .. " ⑧": E2 91 A0..A7
+    std::set<int> named;
+    for (const std::string& line : targets) {
+        SCOPED_TRACE(line);
+        const std::size_t digit = line.find(kCircledDigitStart);
+        ASSERT_NE(digit, std::string::npos);
+        const std::string name = line.substr(3, digit - 3);
+        const int table =
+            static_cast<unsigned char>(line[digit + kCircledDigitStart.size()]) - 0xA0 + 1;
+        int number = 1;
+        while (number <= kFormCount && findForm(number)->name != name) {
+            ++number;
+        }
+        if (number > kFormCount) {
+            ADD_FAILURE() << "no form of that name";
+            continue;
+        }
+        EXPECT_EQ(findForm(number)->feedTable, table);
+        named.insert(number);
+    }
+    std::set<int> evolutionForms;
+    for (int number = 2; number <= 45; ++number) {
+        evolutionForms.insert(number);
+    }
+    EXPECT_EQ(named, evolutionForms);
 }
 
 }  // namespace
