@@ -22,7 +22,9 @@
 #include <QWidget>
 #include <span>
 #include <stdexcept>
+#include <string>
 
+#include "planner/count_text.h"
 #include "rules/lists.h"
 #include "rules/mag_cells.h"
 #include "window/choice_list.h"
@@ -279,12 +281,16 @@ void MainWindow::bindEvents() {
     for (int item = 1; item <= kItemCount; ++item) {
         QLineEdit* box = &control<QLineEdit>(countBoxName(item));
         // The correction writes the box, which raises this event again; that nested run finds the
-        // corrected content in range and writes nothing. The corrected content is left selected,
-        // so that what the user types next replaces it rather than being appended to it.
+        // corrected content in range and writes nothing. A "1" stands in for a count not typed
+        // yet: it is left selected, so that the next digit replaces it. A "100" is the top: the
+        // caret stands after it, so that a further digit is refused (the box is full) instead of
+        // replacing the top with a count of one digit.
         connect(box, &QLineEdit::textChanged, this, [box](const QString& content) {
             if (auto corrected = Planner::onCountChanged(content.toStdString())) {
                 box->setText(QString::fromStdString(*corrected));
-                box->selectAll();
+                if (*corrected == std::to_string(kMinCount)) {
+                    box->selectAll();
+                }
             }
         });
         connect(&control<QPushButton>(feedButtonName(item)), &QAbstractButton::clicked, this,

@@ -372,16 +372,39 @@ struct TypingCase {
     bool selectAll;       // the user types over the whole content
     std::vector<int> keys;
     const char* shown;
-    std::int32_t fed;  // by a click on the row's feed button
+    const char* selected;  // what is left selected, where the next digit goes
+    std::int32_t fed;      // by a click on the row's feed button
 };
 
-TEST_F(DesktopTest, TypingAfterACorrectionReplacesTheCorrectedCount) {
+// A correction to "1" is left selected, so the next digit replaces it; a correction to "100"
+// leaves the caret after it, so the box is full and refuses a further digit.
+TEST_F(DesktopTest, TypingOnAfterACorrectionKeepsTheCountTheUserMeant) {
+    using K = Qt::Key;
     const TypingCase cases[] = {
-        {"Backspace then 7", "5", false, {Qt::Key_Backspace, Qt::Key_7}, "7", 7},
-        {"Backspace then 50", "5", false, {Qt::Key_Backspace, Qt::Key_5, Qt::Key_0}, "50", 50},
-        {"007 over the content", "14", true, {Qt::Key_0, Qt::Key_0, Qt::Key_7}, "7", 7},
-        {"a count above 100, then 2", "12", false, {Qt::Key_0, Qt::Key_2}, "2", 2},
-        {"digits appended to a count in range", "1", false, {Qt::Key_4}, "14", 14},
+        {"2000 over the content",
+         "14",
+         true,
+         {K::Key_2, K::Key_0, K::Key_0, K::Key_0},
+         "100",
+         "",
+         100},
+        {"1234 over the content",
+         "14",
+         true,
+         {K::Key_1, K::Key_2, K::Key_3, K::Key_4},
+         "100",
+         "",
+         100},
+        {"999 over the content", "14", true, {K::Key_9, K::Key_9, K::Key_9}, "100", "", 100},
+        {"a count above 100, then 2", "12", false, {K::Key_0, K::Key_2}, "100", "", 100},
+        {"emptied", "14", true, {K::Key_Backspace}, "1", "1", 1},
+        {"emptied, then 5", "14", true, {K::Key_Backspace, K::Key_5}, "5", "", 5},
+        {"0 over the content", "14", true, {K::Key_0}, "1", "1", 1},
+        {"0 then 7", "14", true, {K::Key_0, K::Key_7}, "7", "", 7},
+        {"Backspace then 7", "5", false, {K::Key_Backspace, K::Key_7}, "7", "", 7},
+        {"Backspace then 50", "5", false, {K::Key_Backspace, K::Key_5, K::Key_0}, "50", "", 50},
+        {"007 over the content", "14", true, {K::Key_0, K::Key_0, K::Key_7}, "7", "", 7},
+        {"digits appended to a count in range", "1", false, {K::Key_4}, "14", "", 14},
     };
     showActive();
     QLineEdit& box = find<QLineEdit>(countBoxName(2));
@@ -398,6 +421,10 @@ TEST_F(DesktopTest, TypingAfterACorrectionReplacesTheCorrectedCount) {
             QTest::keyClick(&box, static_cast<Qt::Key>(key));
         }
         EXPECT_EQ(box.text(), u(c.shown));
+        EXPECT_EQ(box.selectedText(), u(c.selected));
+        if (*c.selected == '\0') {
+            EXPECT_EQ(box.cursorPosition(), box.text().size()) << "the caret stands at the end";
+        }
         EXPECT_EQ(itemLineOfAClick(2), gbk("   中HP回复液×") + std::to_string(c.fed));
     }
 }

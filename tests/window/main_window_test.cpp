@@ -211,8 +211,6 @@ TEST_F(MainWindowTest, CountBoxTakesOnlyTypedDigitsAndItsSpinnerStaysInRange) {
     EXPECT_EQ(box.text(), u("75"));
     QTest::keyClicks(&box, u("9"));
     EXPECT_EQ(box.text(), u("100")) << "759 is corrected at once";
-    EXPECT_EQ(box.selectedText(), u("100")) << "the corrected content is selected";
-    QTest::keyClick(&box, Qt::Key_End);
     QTest::keyClicks(&box, u("1"));
     EXPECT_EQ(box.text(), u("100")) << "a fourth character is refused";
 
