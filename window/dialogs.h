@@ -19,8 +19,8 @@ class Dialogs {
   public:
     virtual ~Dialogs() = default;
 
-    // A message box with the information icon and an OK button; an empty title shows none.
-    // Returns when the box is closed.
+    // A message box with the information icon and an OK button; an empty title shows none. Its
+    // text can be selected with the mouse and copied. Returns when the box is closed.
     virtual void showMessage(QWidget* parent, const QString& text, const QString& title) = 0;
 
     // The ".mag" file dialog. Save proposes proposedName; Open starts with an empty name. Returns

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFont>
 #include <QGroupBox>
@@ -45,6 +46,8 @@ const char* const kDesignCaption = "Kelvane MAG";
 // The user's guide, installed beside the program, and the link's caption.
 const char* const kGuideName = "kelvane-mag-guide.html";
 const char* const kGuideCaption = "使用说明";
+const char* const kGuideNotOpened =
+    "无法打开使用说明：没有找到可以打开网页的程序。\n请用浏览器打开这个文件：\n%1";
 
 Qt::Alignment qtAlignment(Alignment alignment) {
     switch (alignment) {
@@ -89,7 +92,7 @@ QPlainTextEdit* createPageBox(QWidget* container) {
 }
 
 QLabel* createHyperlink(QWidget* container) {
-    // The link opens the user's guide in the desktop's browser or viewer.
+    // The link opens the user's guide in the desktop's browser or viewer (MainWindow::openGuide).
     const QString guide = QDir(QCoreApplication::applicationDirPath())
                               .absoluteFilePath(QString::fromUtf8(kGuideName));
     const QString url = QUrl::fromLocalFile(guide).toString(QUrl::FullyEncoded);
@@ -97,7 +100,7 @@ QLabel* createHyperlink(QWidget* container) {
     link->setTextFormat(Qt::RichText);
     link->setText(QStringLiteral("<a href=\"%1\">%2</a>")
                       .arg(url.toHtmlEscaped(), QString::fromUtf8(kGuideCaption)));
-    link->setOpenExternalLinks(true);
+    link->setOpenExternalLinks(false);
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     link->setFocusPolicy(Qt::NoFocus);
     link->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -112,7 +115,10 @@ Control& MainWindow::control(const QString& name) const {
 }
 
 MainWindow::MainWindow(FileAccess& files, Dialogs& dialogs)
-    : QMainWindow(nullptr), dialogs_(dialogs), planner_(*this, files) {
+    : QMainWindow(nullptr),
+      dialogs_(dialogs),
+      openLink_([](const QUrl& address) { return QDesktopServices::openUrl(address); }),
+      planner_(*this, files) {
     // A fixed frame with a minimise button and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -304,6 +310,7 @@ void MainWindow::bindEvents() {
             [this] { planner_.onUndoClicked(); });
     connect(&control<QCheckBox>(kStoreEveryTimeBox), &QAbstractButton::clicked, this,
             [this](bool checked) { planner_.onStoreEveryTimeClicked(checked); });
+    connect(&control<QLabel>(kHyperlink), &QLabel::linkActivated, this, &MainWindow::openGuide);
 }
 
 void MainWindow::setFocusOrder() {
@@ -346,6 +353,18 @@ void MainWindow::runMenuCommand(MenuCommand command) {
             break;
         case MenuCommand::None:
             break;
+    }
+}
+
+void MainWindow::openGuide(const QString& address) {
+    // Without a browser or a desktop that opens web pages (no xdg-open) nothing opens the guide;
+    // the user is told where it is, in a text that can be selected and copied.
+    const QUrl url(address);
+    if (!openLink_(url)) {
+        dialogs_.showMessage(
+            this,
+            QString::fromUtf8(kGuideNotOpened).arg(QDir::toNativeSeparators(url.toLocalFile())),
+            QString());
     }
 }
 

@@ -2,14 +2,17 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "planner/planner.h"
 #include "planner/planner_ui.h"
 #include "window/window_design.h"
 
+class QUrl;
 class QWidget;
 
 namespace kelvane {
@@ -28,6 +31,11 @@ class MainWindow final : public QMainWindow, public PlannerUi {
 
     Planner& planner() { return planner_; }
     const Planner& planner() const { return planner_; }
+
+    // Opens an address in the desktop's browser or viewer; false when nothing could open it.
+    using LinkOpener = std::function<bool(const QUrl&)>;
+    // The opener of the link to the user's guide: the desktop's own unless replaced (by tests).
+    void setLinkOpener(LinkOpener opener) { openLink_ = std::move(opener); }
 
     // PlannerUi.
     void applyDisplay(const DisplayModel& model) override;
@@ -48,6 +56,7 @@ class MainWindow final : public QMainWindow, public PlannerUi {
     void bindEvents();
     void setFocusOrder();
     void runMenuCommand(MenuCommand command);
+    void openGuide(const QString& address);
 
     // The control with this design name; every name asked for is in the design.
     template <typename Control>
@@ -59,6 +68,7 @@ class MainWindow final : public QMainWindow, public PlannerUi {
 
     QWidget* background_ = nullptr;  // the client area, where the focus starts
     Dialogs& dialogs_;
+    LinkOpener openLink_;
     std::unique_ptr<DisplayApplier> applier_;
     Planner planner_;
 };

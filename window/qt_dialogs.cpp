@@ -55,6 +55,8 @@ std::unique_ptr<QMessageBox> QtDialogs::makeMessageBox(QWidget* parent, const QS
             : title;
     auto box = std::make_unique<QMessageBox>(QMessageBox::Information, caption, shown,
                                              QMessageBox::Ok, parent);
+    // A text such as a file's path can be selected with the mouse and copied.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     widenForCaption(*box, caption);
     return box;
 }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -431,14 +432,34 @@ TEST_F(MainWindowTest, CloseEndsWithoutAsking) {
     EXPECT_TRUE(dialogs.fileDialogs.empty());
 }
 
-TEST_F(MainWindowTest, HyperlinkOpensTheUsersGuideBesideTheProgram) {
-    const QLabel& link = find<QLabel>(kHyperlink);
-    EXPECT_TRUE(link.openExternalLinks());
+TEST_F(MainWindowTest, HyperlinkOpensTheUsersGuideBesideTheProgramOrSaysWhereItIs) {
+    QLabel& link = find<QLabel>(kHyperlink);
     EXPECT_EQ(link.focusPolicy(), Qt::NoFocus);
-    const QString guide =
-        QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + u("/kelvane-mag-guide.html"))
-            .toString();
-    EXPECT_TRUE(link.text().contains(guide.toHtmlEscaped())) << link.text().toStdString();
+    const QString guide = QCoreApplication::applicationDirPath() + u("/kelvane-mag-guide.html");
+    std::vector<QUrl> opened;
+    bool opens = true;
+    window->setLinkOpener([&](const QUrl& address) {
+        opened.push_back(address);
+        return opens;
+    });
+    const QPoint onCaption(link.contentsRect().left() + 4, link.height() / 2);
+
+    QTest::mouseClick(&link, Qt::LeftButton, Qt::NoModifier, onCaption);
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened.front(), QUrl::fromLocalFile(guide));
+    EXPECT_TRUE(dialogs.messages.empty()) << "a guide that opens needs no word";
+
+    // Nothing on the system opens a web page.
+    opens = false;
+    QTest::mouseClick(&link, Qt::LeftButton, Qt::NoModifier, onCaption);
+    ASSERT_EQ(opened.size(), 2U);
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(
+        dialogs.messages.front().text,
+        u("无法打开使用说明：没有找到可以打开网页的程序。\n请用浏览器打开这个文件：\n") + guide);
+    EXPECT_EQ(dialogs.messages.front().title, QString());
+    EXPECT_EQ(window->planner().undoCount(), 0) << "the plan is untouched";
+
     // The caption, in the link's own font, fits its box whole.
     EXPECT_EQ(QTextDocumentFragment::fromHtml(link.text()).toPlainText(), u("使用说明"));
     const QFontMetrics metrics(link.font());

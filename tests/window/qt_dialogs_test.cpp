@@ -97,6 +97,8 @@ TEST_F(QtDialogsTest, MessageBoxWithoutATitleIsCaptionedWithTheProgramsName) {
         EXPECT_EQ(box->text(), u("无法使用　　\n\n条件"));
         EXPECT_EQ(box->icon(), QMessageBox::Information);
         EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        EXPECT_TRUE(box->textInteractionFlags().testFlag(Qt::TextSelectableByMouse))
+            << "a path in the text can be copied";
     }
 }
 
