@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QUrl>
@@ -34,6 +35,7 @@
 #include "window/dialogs.h"
 #include "window/display_applier.h"
 #include "window/find_control.h"
+#include "window/frame_placement.h"
 #include "window/gbk_text.h"
 #include "window/picture_box.h"
 #include "window/tab_control.h"
@@ -129,7 +131,7 @@ MainWindow::MainWindow(FileAccess& files, Dialogs& dialogs)
     fillLists();
     setFocusOrder();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(kWindowLeft, kWindowTop);
+    placeFrameAt(*this, QPoint(kWindowLeft, kWindowTop));
 
     applier_ = std::make_unique<DisplayApplier>(DisplayControls{
         .formName = &control<QLabel>(kFormName),

@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,26 @@ TEST_F(MainWindowTest, TitleShowsTheVersion) {
 TEST_F(MainWindowTest, FrameHasAMinimiseButtonAndNoMaximiseButton) {
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+TEST_F(MainWindowTest, FrameOpensWithItsTopLeftCornerAtTheDesignPosition) {
+    const QPoint designed(kWindowLeft, kWindowTop);
+    // On X11 the toolkit puts the client area where the frame belongs, as the window manager
+    // tells the frame's size only once the window is mapped: here the client area is put there
+    // between the showing and the exposure.
+    window->show();
+    window->windowHandle()->setPosition(designed);
+    ASSERT_NE(window->windowHandle()->framePosition(), designed) << "the platform draws a frame";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->windowHandle()->framePosition(), designed);
+    EXPECT_EQ(window->frameGeometry().topLeft(), designed);
+
+    // Placed once, as it opens: where the user moves it, it stays.
+    window->hide();
+    window->move(designed + QPoint(30, 40));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->frameGeometry().topLeft(), designed + QPoint(30, 40));
 }
 
 TEST_F(MainWindowTest, StartDisplay) {
