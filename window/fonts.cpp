@@ -84,4 +84,8 @@ QFont designFont(DesignFont font) {
     return result;
 }
 
+bool needsOverstrike(DesignFont font) {
+    return font == DesignFont::TahomaBold;
+}
+
 }  // namespace kelvane

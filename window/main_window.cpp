@@ -35,8 +35,10 @@
 #include "window/dialogs.h"
 #include "window/display_applier.h"
 #include "window/find_control.h"
+#include "window/fonts.h"
 #include "window/frame_placement.h"
 #include "window/gbk_text.h"
+#include "window/overstruck_label.h"
 #include "window/picture_box.h"
 #include "window/tab_control.h"
 #include "window/toolkit.h"
@@ -70,7 +72,8 @@ void setTextColour(QWidget& widget, QPalette::ColorRole role, const QColor& colo
 }
 
 QLabel* createLabel(const ControlDesign& design, QWidget* container) {
-    auto* label = new QLabel(container);
+    auto* label =
+        needsOverstrike(design.font) ? new OverstruckLabel(container) : new QLabel(container);
     label->setTextFormat(Qt::PlainText);
     label->setText(design.text);
     label->setAlignment(qtAlignment(design.alignment));

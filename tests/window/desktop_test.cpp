@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
@@ -27,7 +28,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,7 @@
 #include "window/choice_list.h"
 #include "window/count_box.h"
 #include "window/fonts.h"
+#include "window/overstruck_label.h"
 #include "window/window_design.h"
 
 namespace kelvane {
@@ -257,6 +261,54 @@ TEST_F(DesktopTest, CountBoxShowsThreeDigitsClearOfItsBorderAndCentredLikeALabel
     const int roomRight = inside.right() - digits.right();
     EXPECT_GE(roomRight, 2);
     EXPECT_GE(roomLeft, roomRight) << "left " << roomLeft << ", right " << roomRight;
+}
+
+// The dark pixels of a picture, counted.
+int darkPixels(const QImage& picture) {
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            dark += QColor(picture.pixel(x, y)).lightness() < 128 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+TEST_F(DesktopTest, FormNameIsVisiblyBoldInTheMeasureOfTahomaBold) {
+    auto& name = find<QLabel>(kFormName);
+    const QFontInfo face(name.font());
+    EXPECT_EQ(face.family(), u("Tahoma"));
+    EXPECT_EQ(face.styleName(), u("Bold")) << "drawn with the bold face of Tahoma's measure";
+
+    // The same name in labels of the same size: in the regular face, and in the bold face as a
+    // plain label draws it, barely heavier than the regular.
+    auto plainLabel = [&](DesignFont font) {
+        auto label = std::make_unique<QLabel>();
+        label->setFont(designFont(font));
+        label->setAlignment(name.alignment());
+        label->resize(name.size());
+        return label;
+    };
+    const auto regular = plainLabel(DesignFont::Tahoma);
+    const auto plainBold = plainLabel(DesignFont::TahomaBold);
+    for (const char* form : {"Rudra", "Varuna", "Mag", "Pitri"}) {
+        SCOPED_TRACE(form);
+        for (QLabel* label : {&name, regular.get(), plainBold.get()}) {
+            label->setText(u(form));
+        }
+        const QImage drawn = name.grab().toImage();
+        // A third more ink than either: the strokes are a pixel wider.
+        const int ink = darkPixels(drawn);
+        EXPECT_GE(3 * ink, 4 * darkPixels(regular->grab().toImage())) << "visibly bold";
+        EXPECT_GE(3 * ink, 4 * darkPixels(plainBold->grab().toImage())) << "visibly bold";
+
+        // Its measure is the bold face's: the ink is as wide as the name's advance and a pixel.
+        const QRect inked = inkIn(drawn, name.rect());
+        const int advance = QFontMetrics(name.font()).horizontalAdvance(u(form));
+        EXPECT_LE(inked.width(), advance + OverstruckLabel::kOverstrike);
+        EXPECT_GE(inked.width(), advance - 2);
+        EXPECT_LE(std::abs(inked.center().x() - QRect(name.rect()).center().x()), 1) << "centred";
+    }
 }
 
 // A count box steps the same way by its spinner's arrows, by Up and Down and by the wheel, its

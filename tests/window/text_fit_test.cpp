@@ -43,6 +43,7 @@
 #include "tests/support/planner_fakes.h"
 #include "tests/support/window_fixture.h"
 #include "window/gbk_text.h"
+#include "window/overstruck_label.h"
 #include "window/window_design.h"
 
 namespace kelvane {
@@ -308,7 +309,11 @@ class TextFitTest : public test::WindowTest {
             EXPECT_LE(label.sizeHint().width(), label.contentsRect().width()) << name.toStdString();
             return;
         }
-        const int needed = QFontMetrics(label.font()).horizontalAdvance(label.text());
+        // An overstruck text's ink reaches a pixel past its advance.
+        const int overstrike = dynamic_cast<const OverstruckLabel*>(&label) != nullptr
+                                   ? OverstruckLabel::kOverstrike
+                                   : 0;
+        const int needed = QFontMetrics(label.font()).horizontalAdvance(label.text()) + overstrike;
         EXPECT_LE(needed, label.contentsRect().width())
             << name.toStdString() << " \"" << label.text().toStdString() << "\"";
         EXPECT_EQ(missingGlyphs(label.font(), label.text()), QString())
