@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -178,19 +179,27 @@ TEST_F(QtDialogsTest, FileDialogsOpenInTheFolderOfTheLastFileChosen) {
 namespace kelvane {
 namespace {
 
-TEST_F(QtDialogsTest, FileDialogShowsSizesAndDatesInChineseFormsAndWhole) {
+TEST_F(QtDialogsTest, FileDialogShowsEveryDetailInChineseAndWhole) {
+    // The toolkit's texts and locale, as the program has them.
+    QTranslator translations;  // leaves the application when the test ends
+    ASSERT_TRUE(loadToolkitTranslations(translations));
+    QApplication::installTranslator(&translations);
     const QLocale systemLocale;
     useChineseToolkitLocale();
     const struct {
         const char* name;
-        int bytes;
+        QByteArray content;
         const char* size;
-    } files[] = {{"small.mag", 179, "179 字节"}, {"large.mag", 80000, "78.13 KiB"}};
+    } files[] = {
+        {"small.mag", QByteArray(179, '\x01'), "179 字节"},
+        {"large.mag", QByteArray(80000, '\x01'), "78.13 KiB"},
+        {"notes.mag", QByteArray("plain text\n"), "11 字节"},  // text, yet a plan by its name
+    };
     QTemporaryDir folder;
     for (const auto& f : files) {
         QFile file(folder.filePath(u(f.name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(f.bytes, 'x'));
+        file.write(f.content);
     }
     ASSERT_TRUE(QDir(folder.path()).mkdir(u("plans")));
 
@@ -201,14 +210,21 @@ TEST_F(QtDialogsTest, FileDialogShowsSizesAndDatesInChineseFormsAndWhole) {
     auto* view = dialog->findChild<QTreeView*>(u("treeView"));
     ASSERT_NE(view, nullptr);
     const QAbstractItemModel& model = *view->model();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount(view->rootIndex()) == 3; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount(view->rootIndex()) == 4; }));
     QTest::qWait(50);  // the rows' details arrive after the rows
 
+    const QString headers[] = {u("名称"), u("大小"), u("类型"), u("修改日期")};
+    for (int column = 0; column < 4; ++column) {
+        EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString(), headers[column]);
+    }
     const QHeaderView& header = *view->header();
-    for (int row = 0; row < 3; ++row) {
+    QStringList names;
+    for (int row = 0; row < model.rowCount(view->rootIndex()); ++row) {
         const QString name = model.index(row, 0, view->rootIndex()).data().toString();
+        names.push_back(name);
         SCOPED_TRACE(name.toStdString());
         const QString size = model.index(row, 1, view->rootIndex()).data().toString();
+        const QString type = model.index(row, 2, view->rootIndex()).data().toString();
         const QString date = model.index(row, 3, view->rootIndex()).data().toString();
         const QDateTime modified = QFileInfo(folder.filePath(name)).lastModified();
         const QLocale chinese(QLocale::Chinese, QLocale::China);
@@ -217,17 +233,21 @@ TEST_F(QtDialogsTest, FileDialogShowsSizesAndDatesInChineseFormsAndWhole) {
         for (const auto& f : files) {
             if (name == u(f.name)) {
                 EXPECT_EQ(size.toStdString(), f.size);
+                EXPECT_EQ(type.toStdString(), "Kelvane Mag 方案");
             }
         }
         if (name == u("plans")) {
             EXPECT_EQ(size, QString()) << "a folder has no size";
+            EXPECT_EQ(type.toStdString(), "文件夹");
         }
     }
-    for (int column : {1, 3}) {
+    names.sort();
+    EXPECT_EQ(names.join(u' ').toStdString(), "large.mag notes.mag plans small.mag");
+    for (int column : {1, 2, 3}) {
         SCOPED_TRACE(column);
         EXPECT_GE(header.sectionSize(column),
                   static_cast<const QAbstractItemView*>(view)->sizeHintForColumn(column))
-            << "every size and date is shown whole";
+            << "every size, type and date is shown whole";
     }
     EXPECT_LE(header.length(), view->viewport()->width()) << "no column is cut at the edge";
     dialog->hide();
