@@ -23,7 +23,7 @@ QFont designFont(DesignFont font);
 // Whether the face that draws this font is too thin to read as the weight the design asks for,
 // so that its text is drawn overstruck (OverstruckLabel). The Tahoma bold that Debian ships keeps
 // the measure of Tahoma bold, but its strokes are barely heavier than the regular face's: at 12 px
-// they are one pixel wide, where Tahoma bold draws two.
+// they are one pixel wide, as the regular's are.
 bool needsOverstrike(DesignFont font);
 
 }  // namespace kelvane
