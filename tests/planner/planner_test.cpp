@@ -636,15 +636,28 @@ TEST_F(PlannerTest, SaveProposesFormAndLevelAndWritesTheWholeRecord) {
     EXPECT_EQ(ui.proposedNames.back(), "OPA OPA_Lv120");
 }
 
-TEST_F(PlannerTest, FailedSaveSaysThePlanWasNotSaved) {
+// A failed save speaks of the file, which may be at risk, not of the plan on screen, which is not.
+TEST_F(PlannerTest, FailedSaveSaysWhatBecameOfTheFile) {
+    const struct {
+        FileLeft file;
+        const char* lastLine;
+    } cases[] = {
+        {FileLeft::kOldFileKept, "文件没有写入，原来的文件没有改变。"},
+        {FileLeft::kNothingMade, "文件没有写入，也没有创建新文件。"},
+        {FileLeft::kMayBeDamaged, "写入文件时出错，原来的文件可能已经损坏。"},
+    };
     planner.onFeedClicked(1, "5");
     const MagRecord kept = planner.record();
-    files.writeFailure = gbk("文件夹不存在");
-    ui.saveAnswers.push_back("/no/such/folder/plan.mag");
-    planner.onSaveMenu();
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, gbk("方案未保存　　\r\n\r\n文件夹不存在\r\n当前方案没有改变。"));
-    EXPECT_EQ(ui.messages[0].title, "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lastLine);
+        ui.messages.clear();
+        files.writeFailure = FileAccess::WriteFailure{gbk("磁盘已满"), c.file};
+        ui.saveAnswers.push_back("/full/plan.mag");
+        planner.onSaveMenu();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, gbk("方案未保存　　\r\n\r\n磁盘已满\r\n") + gbk(c.lastLine));
+        EXPECT_EQ(ui.messages[0].title, "");
+    }
     EXPECT_TRUE(files.files.empty());
     EXPECT_RECORD_EQ(kept, planner.record());
     EXPECT_EQ(planner.undoCount(), 1);

@@ -80,15 +80,15 @@ class RecordingUi : public PlannerUi {
 // A disk in memory. A write can be made to fail with a reason; a missing file cannot be read.
 class MemoryFiles : public FileAccess {
   public:
-    std::optional<std::string> writeAtomically(const std::string& path, std::string_view bytes,
-                                               std::size_t maxBytes) override {
+    std::optional<WriteFailure> writeAtomically(const std::string& path, std::string_view bytes,
+                                                std::size_t maxBytes) override {
         ++writes;
         lastWriteMaxBytes = maxBytes;
         if (writeFailure.has_value()) {
             return writeFailure;
         }
         if (bytes.size() > maxBytes) {
-            return "too large";
+            return WriteFailure{"too large", FileLeft::kOldFileKept};
         }
         files[path] = std::string(bytes);
         return std::nullopt;
@@ -107,7 +107,7 @@ class MemoryFiles : public FileAccess {
     }
 
     std::map<std::string, std::string> files;
-    std::optional<std::string> writeFailure;
+    std::optional<WriteFailure> writeFailure;
     int writes = 0;
     std::vector<std::string> readPaths;  // every path Open read, in order
     std::size_t lastMaxBytes = 0;
