@@ -210,6 +210,7 @@ void Planner::onSaveMenu() {
             std::string());
         return;
     }
+    ui_.fileUsed(*chosen);
 }
 
 void Planner::onOpenMenu() {
@@ -240,6 +241,7 @@ void Planner::onOpenMenu() {
     editedSinceLoad_ = 0;
     undoHistory_.clear();
     refreshDisplay();
+    ui_.fileUsed(path);
 }
 
 void Planner::onAboutMenu() {

@@ -661,6 +661,31 @@ TEST_F(PlannerTest, FailedSaveSaysWhatBecameOfTheFile) {
     EXPECT_TRUE(files.files.empty());
     EXPECT_RECORD_EQ(kept, planner.record());
     EXPECT_EQ(planner.undoCount(), 1);
+    EXPECT_TRUE(ui.usedFiles.empty()) << "a failed save moves no dialog";
+}
+
+// Only a file opened or saved moves the dialogs to its folder: not a cancel, a refusal or a
+// failure.
+TEST_F(PlannerTest, OnlyASucceededOpenOrSaveMovesTheDialogs) {
+    files.files["/plans/good.mag"] = encodeMagFile(startRecord());
+    files.files["/plans/bad.mag"] = "";
+    planner.onOpenMenu();  // cancelled
+    planner.onSaveMenu();  // cancelled
+    ui.openAnswers.push_back("/plans/bad.mag");
+    planner.onOpenMenu();
+    ui.openAnswers.push_back("/plans/missing.mag");
+    planner.onOpenMenu();
+    files.writeFailure = FileAccess::WriteFailure{gbk("没有权限"), FileLeft::kNothingMade};
+    ui.saveAnswers.push_back("/shut/plan.mag");
+    planner.onSaveMenu();
+    EXPECT_TRUE(ui.usedFiles.empty());
+
+    files.writeFailure.reset();
+    ui.saveAnswers.push_back("/saved/plan.mag");
+    planner.onSaveMenu();
+    ui.openAnswers.push_back("/plans/good.mag");
+    planner.onOpenMenu();
+    EXPECT_EQ(ui.usedFiles, (std::vector<std::string>{"/saved/plan.mag", "/plans/good.mag"}));
 }
 
 TEST_F(PlannerTest, AboutBoxShowsVersionAndCredit) {

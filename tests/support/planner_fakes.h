@@ -53,6 +53,7 @@ class RecordingUi : public PlannerUi {
         ++openDialogs;
         return next(openAnswers);
     }
+    void fileUsed(const std::string& path) override { usedFiles.push_back(path); }
 
     int refreshCount = 0;
     DisplayModel lastModel;
@@ -63,6 +64,7 @@ class RecordingUi : public PlannerUi {
     int resetInputsCount = 0;
     std::vector<std::string> proposedNames;
     int openDialogs = 0;
+    std::vector<std::string> usedFiles;  // every file opened or saved, in order
     std::deque<std::optional<std::string>> saveAnswers;
     std::deque<std::optional<std::string>> openAnswers;
 
