@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +10,6 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <csignal>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -20,6 +18,7 @@
 #include <tuple>
 
 #include "tests/support/child_process.h"
+#include "tests/support/file_size_limit.h"
 
 namespace kelvane {
 namespace {
@@ -130,20 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
 
-// The process may not make files above 512 bytes (a limit that holds for the superuser too) while
-// it saves: the write stops half-way.
+// A save while the process may not make files above 512 bytes: the write stops half-way.
 std::optional<SaveFailure> saveWithSmallFileLimit(const std::string& path, const std::string& bytes,
                                                   const SaveTestHooks& hooks = {}) {
-    rlimit saved{};
-    EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 512;
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto failure = saveAtomically(path, bytes, kAnySize, hooks);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-    return failure;
+    return test::underFileSizeLimit(512,
+                                    [&] { return saveAtomically(path, bytes, kAnySize, hooks); });
 }
 
 class FailedWrite : public ::testing::TestWithParam<Way> {};

@@ -638,26 +638,39 @@ void removeTree(const std::string& folder) {
     ::rmdir(folder.c_str());
 }
 
-class OpenSaveCauses : public ::testing::TestWithParam<CauseCase> {
+// A table of cases, each played in a child process in a folder of its own (folder() ends in '/').
+template <typename Case>
+class CasesInChildProcesses : public ::testing::TestWithParam<Case> {
   protected:
     // Removed here: the toolkit's own removal skips names that are not valid UTF-8.
     void TearDown() override { removeTree(folder()); }
 
     std::string folder() const { return dir_.path().toStdString() + "/case/"; }
 
+    // What play reported of this test's case in a child process; "skip: " and why where it
+    // cannot be played here.
+    std::string playInChild(std::string (*play)(const Case&, const std::string& folder)) {
+        if (!dir_.isValid() || ::mkdir(folder().c_str(), 0755) != 0) {
+            return "no folder for the case";
+        }
+        return inChildProcess([this, play] { return play(this->GetParam(), folder()); });
+    }
+
     QTemporaryDir dir_;
 };
 
+bool skipped(const std::string& report) {
+    return report.rfind("skip: ", 0) == 0;
+}
+
+class OpenSaveCauses : public CasesInChildProcesses<CauseCase> {};
+
 TEST_P(OpenSaveCauses, NameTheCauseAndActOnTheChosenFileOnly) {
-    const CauseCase& causeCase = GetParam();
-    ASSERT_TRUE(dir_.isValid());
-    ASSERT_EQ(::mkdir(folder().c_str(), 0755), 0);
-    const std::string report =
-        inChildProcess([&causeCase, this] { return playCase(causeCase, folder()); });
-    if (report.rfind("skip: ", 0) == 0) {
+    const std::string report = playInChild(playCase);
+    if (skipped(report)) {
         GTEST_SKIP() << report;
     }
-    EXPECT_EQ(report, expectedReport(causeCase));
+    EXPECT_EQ(report, expectedReport(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, OpenSaveCauses, ::testing::ValuesIn(kCauseCases),
@@ -1063,25 +1076,14 @@ std::string expectedReport(const KeepCase& keepCase) {
     return report + "\nno other entry";
 }
 
-class SaveKeepsTheFile : public ::testing::TestWithParam<KeepCase> {
-  protected:
-    void TearDown() override { removeTree(folder()); }
-
-    std::string folder() const { return dir_.path().toStdString() + "/case/"; }
-
-    QTemporaryDir dir_;
-};
+class SaveKeepsTheFile : public CasesInChildProcesses<KeepCase> {};
 
 TEST_P(SaveKeepsTheFile, WhoMayUseItAndAllItsNames) {
-    const KeepCase& keepCase = GetParam();
-    ASSERT_TRUE(dir_.isValid());
-    ASSERT_EQ(::mkdir(folder().c_str(), 0755), 0);
-    const std::string report =
-        inChildProcess([&keepCase, this] { return playKeepCase(keepCase, folder()); });
-    if (report.rfind("skip: ", 0) == 0) {
+    const std::string report = playInChild(playKeepCase);
+    if (skipped(report)) {
         GTEST_SKIP() << report;
     }
-    EXPECT_EQ(report, expectedReport(keepCase));
+    EXPECT_EQ(report, expectedReport(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveKeepsTheFile, ::testing::ValuesIn(kKeepCases),

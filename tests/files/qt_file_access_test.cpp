@@ -1,16 +1,15 @@
 #include "files/qt_file_access.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <csignal>
 #include <string>
 
 #include "files/mag_file.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/mag_fixtures.h"
 #include "tests/support/record_compare.h"
 
@@ -111,15 +110,8 @@ TEST_F(QtFileAccessTest, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
         encodeMagFile(test::longLogMag(5000)),
     };
     for (const std::string& payload : payloads) {
-        rlimit saved{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 512;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const auto failure = files_.writeAtomically(target, payload, kMaxMagFileBytes);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
+        const auto failure = test::underFileSizeLimit(
+            512, [&] { return files_.writeAtomically(target, payload, kMaxMagFileBytes); });
 
         ASSERT_TRUE(failure.has_value()) << payload.size() << " bytes";
         EXPECT_EQ(utf8(failure->reason), "无法写入文件");
