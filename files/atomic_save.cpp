@@ -144,11 +144,11 @@ class NewFile {
   private:
     std::string procPath() const { return "/proc/self/fd/" + std::to_string(fd()); }
 
+    // Gives the unnamed file the name name; 0 or the error number.
     int linkat(const std::string& name) const {
-        return ::linkat(AT_FDCWD, procPath().c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) ==
-                       0
-                   ? 0
-                   : errno;
+        const int result =
+            ::linkat(AT_FDCWD, procPath().c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+        return result == 0 ? 0 : errno;
     }
 
     std::string folder_;
@@ -156,10 +156,10 @@ class NewFile {
     std::string name_;  // the temporary name while it has one
 };
 
-// Whether the target may be replaced: a regular file the user may write, or nothing yet; and
-// whether the bytes are few enough. The
-// rename would put a regular file in place of anything else (a device, a pipe, a link put there
-// meanwhile) and would replace a file that the user may not write, where the folder allows it.
+// Whether the bytes may be saved at the target: no more than maxBytes of them, and the target a
+// regular file the user may write, or nothing yet. The rename would put a regular file in place of
+// anything else (a device, a pipe, a link put there meanwhile) and would replace a file that the
+// user may not write, where the folder allows it.
 std::optional<FileCause> refusalOf(const ResolvedPath& target, std::string_view bytes,
                                    std::size_t maxBytes) {
     if (bytes.size() > maxBytes) {
