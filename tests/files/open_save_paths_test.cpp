@@ -1047,8 +1047,11 @@ std::string playKeepCase(const KeepCase& keepCase, const std::string& folder) {
 
     const std::string newPlan = encodeMagFile(planner.record());
     for (const Watched& file : keepCase.watched) {
-        report += "\n" + std::string(file.name) + ": " +
-                  changesOf(before[file.name], stateOf(folder + file.name), newPlan);
+        // Appended piece by piece: GCC 12 at -O3 takes "\n" + std::string(...) for an overlapping
+        // copy (-Wrestrict).
+        report += '\n';
+        report += file.name;
+        report += ": " + changesOf(before[file.name], stateOf(folder + file.name), newPlan);
     }
     report += entryNames(folder) == entriesBefore ? "\nno other entry" : "\nentries changed";
     return report;
@@ -1065,7 +1068,9 @@ std::string expectedReport(const KeepCase& keepCase) {
                   : std::string("方案未保存　　\r\n\r\n") + keepCase.refusal +
                         "\r\n文件没有写入，也没有创建新文件。";
     for (const Watched& file : keepCase.watched) {
-        report += "\n" + std::string(file.name) + ": ";
+        report += '\n';
+        report += file.name;
+        report += ": ";
         if (!file.takesPlan) {
             report += "unchanged";
         } else {
