@@ -21,6 +21,7 @@ class DroppingUi : public PlannerUi {
     void resetInputs() override {}
     std::optional<std::string> askSaveFileName(const std::string&) override { return answer(); }
     std::optional<std::string> askOpenFileName() override { return answer(); }
+    void fileUsed(const std::string&) override {}
 
     std::string path;
     long long refreshes = 0;
@@ -46,6 +47,7 @@ class SilentDialogs : public Dialogs {
         }
         return openPath;
     }
+    void fileUsed(const QString&) override {}
 
     QString openPath;
     long long messages = 0;

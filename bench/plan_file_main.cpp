@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     }
     try {
         kelvane::QtFileAccess files;
-        const std::optional<std::string> failure = files.writeAtomically(
+        const auto failure = files.writeAtomically(
             argv[2], kelvane::encodeMagFile(kelvane::bench::planRecord(lines)),
             kelvane::kMaxMagFileBytes);
         if (failure.has_value()) {

@@ -1,107 +1,38 @@
 #include "files/atomic_save.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
 
 #include "files/descriptor.h"
+#include "files/file_attributes.h"
+#include "files/in_place_write.h"
+#include "files/resolve_path.h"
+#include "files/write_all.h"
 
 namespace kelvane {
 namespace {
 
-// As many links in a row as the system itself follows in one path.
-constexpr int kMaxLinksInAChain = 40;
 constexpr int kTemporaryNameTries = 100;
-// The largest piece handed to one write; the system writes less than asked for above ~2 GiB.
-constexpr std::size_t kWriteChunkBytes = std::size_t{1} << 30;
+// A target that another program keeps making or swapping while the plan is saved is looked at
+// anew, this many times in all.
+constexpr int kSaveTries = 3;
 
-// The path up to and including its last slash; empty for a name in the working folder.
-std::string folderPart(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// What a symbolic link's text names: a relative text counts from the link's own folder.
-std::string linkedPath(const std::string& linkPath, const std::string& text) {
-    return !text.empty() && text.front() == '/' ? text : folderPart(linkPath) + text;
-}
-
-std::optional<std::string> linkText(const std::string& linkPath) {
-    std::string text(256, '\0');
-    for (;;) {
-        const ssize_t length = ::readlink(linkPath.c_str(), text.data(), text.size());
-        if (length < 0) {
-            return std::nullopt;
-        }
-        if (static_cast<std::size_t>(length) < text.size()) {
-            text.resize(static_cast<std::size_t>(length));
-            return text;
-        }
-        text.resize(text.size() * 2);  // it may have been cut short
-    }
-}
-
-// The file a save replaces: path itself, or the end of its chain of symbolic links, which may not
-// exist yet (a link to a new file). info describes it when it exists.
-struct SaveTarget {
-    std::string path;
-    bool exists = false;
-    struct stat info {};
-};
-
-std::optional<FileCause> findTarget(const std::string& path, SaveTarget& target) {
-    target.path = path;
-    for (int links = 0;; ++links) {
-        if (::lstat(target.path.c_str(), &target.info) != 0) {
-            if (errno == ENOENT) {
-                target.exists = false;  // made new; a missing folder shows when it is made
-                return std::nullopt;
-            }
-            return causeOfError(errno, FileCause::kCannotCreate);
-        }
-        if (!S_ISLNK(target.info.st_mode)) {
-            target.exists = true;
-            return std::nullopt;
-        }
-        if (links == kMaxLinksInAChain) {
-            return FileCause::kLinkLoop;
-        }
-        const std::optional<std::string> text = linkText(target.path);
-        if (!text.has_value()) {
-            return causeOfError(errno, FileCause::kCannotCreate);
-        }
-        target.path = linkedPath(target.path, *text);
-    }
-}
-
-// Whether the target may be replaced: a regular file the user may write, or nothing yet. The
-// rename would put a regular file in place of anything else (a device, a pipe, a link put there
-// meanwhile) and would replace a file that the user may not write, where the folder allows it.
-std::optional<FileCause> refusalOf(const SaveTarget& target) {
-    if (!target.exists) {
-        return std::nullopt;
-    }
-    if (!S_ISREG(target.info.st_mode)) {
-        return FileCause::kNotARegularFile;
-    }
-    if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
-        if (errno != EACCES) {
-            return causeOfError(errno, FileCause::kCannotWrite);  // a read-only disk, say
-        }
-        // Read-only for this user; one that may not even read it has no permission at all.
-        return ::faccessat(AT_FDCWD, target.path.c_str(), R_OK, AT_EACCESS) == 0
-                   ? FileCause::kReadOnlyFile
-                   : FileCause::kNoPermission;
-    }
-    return std::nullopt;
+// The folder part of an absolute path, up to and including its last slash.
+std::string folderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
 }
 
 // Eight letters or digits, new for every try.
@@ -127,84 +58,127 @@ std::string randomPart() {
     return part;
 }
 
-// The temporary file beside the target, made by this call and by nothing else (O_EXCL never opens
-// what exists, a link included). Its name is short whatever the target's length, so a target of
-// the longest name the folder takes has a temporary file too.
-struct TemporaryFile {
-    std::string path;
-    int fd = -1;
+// A short hidden name in folder, whatever the target's length, so that a target of the longest
+// name the folder takes has a temporary file too.
+std::string temporaryName(const std::string& folder) {
+    return folder + ".mag-" + randomPart() + ".tmp";
+}
+
+// The new plan's file until it takes the target's name: without a name where the file system
+// allows it, so that nothing is left of it when the program dies; elsewhere under a temporary
+// name that every way out but the rename removes.
+class NewFile {
+  public:
+    explicit NewFile(std::string folder) : folder_(std::move(folder)) {}
+    ~NewFile() {
+        if (!name_.empty()) {
+            ::unlink(name_.c_str());
+        }
+    }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    int fd() const { return file_.has_value() ? file_->get() : -1; }
+
+    // Makes the file, mode less the umask; 0 or the error number.
+    int make(mode_t mode, bool named) {
+        if (!named) {
+            file_.emplace(::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+            if (file_->get() >= 0) {
+                // Named later through /proc; without /proc the named way is the one left.
+                if (::access(procPath().c_str(), F_OK) == 0) {
+                    return 0;
+                }
+            } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+                return errno;  // the file system has unnamed files but refuses this one
+            }
+        }
+        for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+            const std::string name = temporaryName(folder_);
+            // O_EXCL never opens what exists, a link included.
+            file_.emplace(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+            if (file_->get() >= 0) {
+                name_ = name;
+                return 0;
+            }
+            if (errno != EEXIST && errno != EINTR) {
+                return errno;
+            }
+        }
+        return EEXIST;
+    }
+
+    // Gives the file the name target, over the file there when replacing, otherwise only where
+    // nothing is (EEXIST where something is); 0 or the error number.
+    int nameAs(const std::string& target, bool replacing) {
+        if (name_.empty()) {
+            if (!replacing) {
+                return linkat(target);
+            }
+            // A link cannot take the place of a file: a temporary name first, then the rename.
+            for (int attempt = 0; attempt < kTemporaryNameTries && name_.empty(); ++attempt) {
+                const std::string name = temporaryName(folder_);
+                if (const int error = linkat(name)) {
+                    if (error != EEXIST) {
+                        return error;
+                    }
+                    continue;
+                }
+                name_ = name;
+            }
+            if (name_.empty()) {
+                return EEXIST;
+            }
+        }
+        const int flags = replacing ? 0 : RENAME_NOREPLACE;
+        if (::renameat2(AT_FDCWD, name_.c_str(), AT_FDCWD, target.c_str(), flags) != 0) {
+            // A file system that cannot refuse to replace: as good as the last look.
+            if (errno != EINVAL || flags == 0 || ::rename(name_.c_str(), target.c_str()) != 0) {
+                return errno;
+            }
+        }
+        name_.clear();
+        return 0;
+    }
+
+  private:
+    std::string procPath() const { return "/proc/self/fd/" + std::to_string(fd()); }
+
+    // Gives the unnamed file the name name; 0 or the error number.
+    int linkat(const std::string& name) const {
+        const int result =
+            ::linkat(AT_FDCWD, procPath().c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+        return result == 0 ? 0 : errno;
+    }
+
+    std::string folder_;
+    std::optional<Descriptor> file_;
+    std::string name_;  // the temporary name while it has one
 };
 
-std::optional<FileCause> makeTemporaryFile(const SaveTarget& target, TemporaryFile& temporary) {
-    // A new file gets the permissions any new file gets (0666 less the umask); a replaced one keeps
-    // its own.
-    const mode_t mode = target.exists ? S_IRUSR | S_IWUSR : 0666;
-    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-        temporary.path = folderPart(target.path) + ".mag-" + randomPart() + ".tmp";
-        temporary.fd =
-            ::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (temporary.fd >= 0) {
-            return std::nullopt;
+// Whether the bytes may be saved at the target: no more than maxBytes of them, and the target a
+// regular file the user may write, or nothing yet. The rename would put a regular file in place of
+// anything else (a device, a pipe, a link put there meanwhile) and would replace a file that the
+// user may not write, where the folder allows it.
+std::optional<FileCause> refusalOf(const ResolvedPath& target, std::string_view bytes,
+                                   std::size_t maxBytes) {
+    if (bytes.size() > maxBytes) {
+        return FileCause::kTooLarge;
+    }
+    if (!target.exists) {
+        return std::nullopt;
+    }
+    if (!S_ISREG(target.info.st_mode)) {
+        return FileCause::kNotARegularFile;
+    }
+    if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (errno != EACCES) {
+            return causeOfError(errno, FileCause::kCannotWrite);  // a read-only disk, say
         }
-        if (errno == EEXIST || errno == EINTR) {
-            continue;
-        }
-        return errno == ENOENT ? FileCause::kFolderMissing
-                               : causeOfError(errno, FileCause::kCannotCreate);
-    }
-    return FileCause::kCannotCreate;
-}
-
-std::optional<FileCause> writeAll(int fd, std::string_view bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const std::size_t wanted = std::min(kWriteChunkBytes, bytes.size() - written);
-        const ssize_t chunk = ::write(fd, bytes.data() + written, wanted);
-        if (chunk < 0 && errno == EINTR) {
-            continue;
-        }
-        if (chunk <= 0) {
-            return causeOfError(chunk < 0 ? errno : EIO, FileCause::kCannotWrite);
-        }
-        written += static_cast<std::size_t>(chunk);
-    }
-    return std::nullopt;
-}
-
-// Everything between making the temporary file and the rename; the caller removes the file when
-// this fails.
-std::optional<FileCause> fillAndReplace(const SaveTarget& target, Descriptor& file,
-                                        const std::string& temporaryPath, std::string_view bytes,
-                                        const std::function<void()>& beforeLastCheck) {
-    if (target.exists && ::fchmod(file.get(), target.info.st_mode & 0777) != 0) {
-        return causeOfError(errno, FileCause::kCannotCreate);
-    }
-    if (std::optional<FileCause> failure = writeAll(file.get(), bytes)) {
-        return failure;
-    }
-    // On the disk before it takes the target's name: a crash after the rename then finds the
-    // whole new plan, never an empty or partial file. A disk that fills up only now says so here.
-    if (::fsync(file.get()) != 0) {
-        return causeOfError(errno, FileCause::kCannotWrite);
-    }
-    if (file.close() != 0 && errno != EINTR) {
-        return causeOfError(errno, FileCause::kCannotWrite);
-    }
-    if (beforeLastCheck) {
-        beforeLastCheck();
-    }
-    // Looked at last after the sync, which takes long for a large plan: what took the target's
-    // place meanwhile is seen here, and only the rename itself comes after.
-    struct stat now {};
-    if (::lstat(target.path.c_str(), &now) == 0) {
-        if (!S_ISREG(now.st_mode)) {
-            return FileCause::kNotARegularFile;
-        }
-    } else if (errno != ENOENT) {
-        return causeOfError(errno, FileCause::kCannotReplace);
-    }
-    if (::rename(temporaryPath.c_str(), target.path.c_str()) != 0) {
-        return causeOfError(errno, FileCause::kCannotReplace);
+        // Read-only for this user; one that may not even read it has no permission at all.
+        return ::faccessat(AT_FDCWD, target.path.c_str(), R_OK, AT_EACCESS) == 0
+                   ? FileCause::kReadOnlyFile
+                   : FileCause::kNoPermission;
     }
     return std::nullopt;
 }
@@ -213,36 +187,118 @@ std::optional<FileCause> fillAndReplace(const SaveTarget& target, Descriptor& fi
 // cannot be synced (some file systems refuse it) is no reason to report a save that happened as
 // failed.
 void syncFolder(const std::string& folder) {
-    const Descriptor directory(
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.get() >= 0) {
         ::fsync(directory.get());
     }
 }
 
+// How one try with a new file ended.
+enum class Ending { kSaved, kFailed, kInPlace, kLookAgain };
+
+struct TryResult {
+    Ending ending;
+    SaveFailure failure{FileCause::kCannotReplace, FileLeft::kNothingMade};  // when kFailed
+};
+
+TryResult failed(int error, FileCause otherwise, FileLeft file) {
+    return {Ending::kFailed, {causeOfError(error, otherwise), file}};
+}
+
+TryResult saveThroughNewFile(const ResolvedPath& target, std::string_view bytes,
+                             const SaveTestHooks& hooks) {
+    const FileLeft untouched = target.exists ? FileLeft::kOldFileKept : FileLeft::kNothingMade;
+    NewFile file(folderOf(target.path));
+    // A new plan gets the permissions any new file gets; a replacement takes the old file's.
+    if (const int error =
+            file.make(target.exists ? S_IRUSR | S_IWUSR : 0666, hooks.namedTemporaryFile)) {
+        if (target.exists && (error == EACCES || error == EPERM)) {
+            return {Ending::kInPlace};  // the folder takes no new file
+        }
+        if (error == ENOENT) {
+            return {Ending::kFailed, {FileCause::kFolderMissing, untouched}};
+        }
+        return failed(error, FileCause::kCannotCreate, untouched);
+    }
+    std::size_t written = 0;
+    if (const int error = writeFromStart(file.fd(), bytes, written)) {
+        return failed(error, FileCause::kCannotWrite, untouched);
+    }
+    if (target.exists &&
+        takeAttributes(file.fd(), target.path, target.info) != AttributesTaken::kAll) {
+        return {Ending::kInPlace};
+    }
+    // On the disk before it takes the target's name: a crash after that finds the whole new plan,
+    // never an empty or partial file. A disk that fills up only now says so here.
+    if (::fsync(file.fd()) != 0) {
+        return failed(errno, FileCause::kCannotWrite, untouched);
+    }
+    if (hooks.beforeLastCheck) {
+        hooks.beforeLastCheck();
+    }
+    // Looked at last after the sync, which takes long for a large plan: what took the target's
+    // place meanwhile is seen here, and only the rename itself comes after.
+    struct stat now {};
+    if (::lstat(target.path.c_str(), &now) == 0) {
+        if (!target.exists) {
+            return {Ending::kLookAgain};  // made meanwhile
+        }
+        if (!S_ISREG(now.st_mode)) {
+            return {Ending::kFailed, {FileCause::kNotARegularFile, FileLeft::kNothingMade}};
+        }
+    } else if (errno != ENOENT) {
+        return failed(errno, FileCause::kCannotReplace, untouched);
+    }
+    if (const int error = file.nameAs(target.path, target.exists)) {
+        if (error == EEXIST && !target.exists) {
+            return {Ending::kLookAgain};
+        }
+        return failed(error, FileCause::kCannotReplace, untouched);
+    }
+    syncFolder(folderOf(target.path));
+    return {Ending::kSaved};
+}
+
 }  // namespace
 
-std::optional<FileCause> saveAtomically(const std::string& path, std::string_view bytes,
-                                        const std::function<void()>& beforeLastCheck) {
-    SaveTarget target;
-    if (std::optional<FileCause> failure = findTarget(path, target)) {
-        return failure;
+std::optional<SaveFailure> saveAtomically(const std::string& path, std::string_view bytes,
+                                          std::size_t maxBytes, const SaveTestHooks& hooks) {
+    for (int tries = 0; tries < kSaveTries; ++tries) {
+        std::variant<ResolvedPath, FileCause> resolved =
+            resolvePath(path, FileCause::kCannotCreate);
+        if (const FileCause* refusal = std::get_if<FileCause>(&resolved)) {
+            return SaveFailure{*refusal, FileLeft::kNothingMade};
+        }
+        const ResolvedPath& target = std::get<ResolvedPath>(resolved);
+        if (const std::optional<FileCause> refusal = refusalOf(target, bytes, maxBytes)) {
+            const bool oldFile = target.exists && S_ISREG(target.info.st_mode);
+            return SaveFailure{*refusal, oldFile ? FileLeft::kOldFileKept : FileLeft::kNothingMade};
+        }
+        // A file of several names keeps them all only when written into.
+        const TryResult result = target.exists && target.info.st_nlink > 1
+                                     ? TryResult{Ending::kInPlace}
+                                     : saveThroughNewFile(target, bytes, hooks);
+        switch (result.ending) {
+            case Ending::kSaved:
+                return std::nullopt;
+            case Ending::kFailed:
+                return result.failure;
+            case Ending::kLookAgain:
+                continue;
+            case Ending::kInPlace:
+                break;
+        }
+        const InPlaceResult written = writeInPlace(target.path, target.info, bytes);
+        switch (written.ending) {
+            case InPlaceEnding::kWritten:
+                return std::nullopt;
+            case InPlaceEnding::kFailed:
+                return written.failure;
+            case InPlaceEnding::kNotTheFileLookedAt:
+                continue;
+        }
     }
-    if (std::optional<FileCause> refusal = refusalOf(target)) {
-        return refusal;
-    }
-    TemporaryFile temporary;
-    if (std::optional<FileCause> failure = makeTemporaryFile(target, temporary)) {
-        return failure;
-    }
-    Descriptor file(temporary.fd);
-    if (std::optional<FileCause> failure =
-            fillAndReplace(target, file, temporary.path, bytes, beforeLastCheck)) {
-        ::unlink(temporary.path.c_str());
-        return failure;
-    }
-    syncFolder(folderPart(target.path));
-    return std::nullopt;
+    return SaveFailure{FileCause::kCannotReplace, FileLeft::kNothingMade};
 }
 
 }  // namespace kelvane

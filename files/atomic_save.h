@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,16 +10,28 @@
 
 namespace kelvane {
 
-// Replaces the file at path (the system's bytes) with bytes, or makes it. A symbolic link stands
-// for the file at the end of its chain, which is what gets replaced. The bytes go to a temporary
-// file with a short name of its own in that file's folder, are synced to the disk, and only then,
-// once the target has been looked at a last time, renamed over it: whatever fails, the old file
-// keeps every byte and the temporary file is gone. What is not a regular file is never replaced,
-// nor an existing file that the user may not write.
+// What tests change in a save.
+struct SaveTestHooks {
+    // Runs once the new bytes are on the disk, right before the last look at the target: tests
+    // change the target there.
+    std::function<void()> beforeLastCheck;
+    // Takes the way of file systems without unnamed files: a temporary file with a name.
+    bool namedTemporaryFile = false;
+};
+
+// Saves bytes as the file at path (the system's bytes), links followed as resolvePath follows
+// them; what is not a regular file is never replaced, nor an existing file this user may not
+// write, nor anything with more than maxBytes bytes (FileCause::kTooLarge).
 //
-// beforeLastCheck runs once the new bytes are on the disk, right before that last look: tests
-// change the target there.
-std::optional<FileCause> saveAtomically(const std::string& path, std::string_view bytes,
-                                        const std::function<void()>& beforeLastCheck = {});
+// The bytes go to a new file in the target's folder that has no name until it is whole and synced
+// (O_TMPFILE; where the file system has no such files, a short hidden name that every failure
+// removes), so that a crash leaves nothing behind. A new plan then takes the target's name; over
+// an existing file the new one first takes the old one's owner, group, permission bits, ACL and
+// extended attributes, and after a last look at the target is renamed over it. Where the new file
+// cannot take the old one's place whole (the old file has other names, this user may not give its
+// owner or group or one of its attributes, its folder takes no new file) the plan is written into
+// the old file itself (in_place_write.h). The folder is synced last.
+std::optional<SaveFailure> saveAtomically(const std::string& path, std::string_view bytes,
+                                          std::size_t maxBytes, const SaveTestHooks& hooks = {});
 
 }  // namespace kelvane

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_causes.h"
+
 namespace kelvane {
 
 // The disk as the planner sees it. Paths are as the file dialog gives them, in UTF-8; a name on
@@ -18,13 +20,18 @@ class FileAccess {
   public:
     virtual ~FileAccess() = default;
 
-    // Replaces the file at path with bytes, atomically: on failure the old file is untouched and
-    // nothing half-written remains. More than maxBytes bytes are refused before anything is
-    // written, so that every file written reads back under the same bound. Returns the reason on
-    // failure, nothing on success.
-    virtual std::optional<std::string> writeAtomically(const std::string& path,
-                                                       std::string_view bytes,
-                                                       std::size_t maxBytes) = 0;
+    struct WriteFailure {
+        std::string reason;  // the cause
+        FileLeft file;       // what became of the file at the path
+    };
+    // Replaces the file at path with bytes, or makes it, keeping who may use it. Atomically where
+    // the file can be replaced whole: on failure the old file is untouched and nothing
+    // half-written remains. Where it must be written into instead, a failure may leave it
+    // damaged, and says so. More than maxBytes bytes are refused before anything is written, so
+    // that every file written reads back under the same bound. Nothing on success.
+    virtual std::optional<WriteFailure> writeAtomically(const std::string& path,
+                                                        std::string_view bytes,
+                                                        std::size_t maxBytes) = 0;
 
     struct ReadResult {
         std::optional<std::string> bytes;  // the whole file, when it could be read

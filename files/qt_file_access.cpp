@@ -111,19 +111,19 @@ std::variant<std::string, FileCause> systemPath(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> QtFileAccess::writeAtomically(const std::string& path,
-                                                         std::string_view bytes,
-                                                         std::size_t maxBytes) {
-    if (bytes.size() > maxBytes) {
-        return causeText(FileCause::kTooLarge);
-    }
+std::optional<FileAccess::WriteFailure> QtFileAccess::writeAtomically(const std::string& path,
+                                                                      std::string_view bytes,
+                                                                      std::size_t maxBytes) {
     const std::variant<std::string, FileCause> target = systemPath(path);
     if (const FileCause* refusal = std::get_if<FileCause>(&target)) {
-        return causeText(*refusal);
+        return WriteFailure{causeText(*refusal), FileLeft::kNothingMade};
     }
-    if (const std::optional<FileCause> failure =
-            saveAtomically(std::get<std::string>(target), bytes)) {
-        return causeText(*failure);
+    if (const std::optional<SaveFailure> failure =
+            saveAtomically(std::get<std::string>(target), bytes, maxBytes)) {
+        return WriteFailure{failure->cause == FileCause::kTooLarge
+                                ? overLimitText(OverLimit::kPlan, maxBytes)
+                                : causeText(failure->cause),
+                            failure->file};
     }
     return std::nullopt;
 }
@@ -136,7 +136,9 @@ FileAccess::ReadResult QtFileAccess::readWhole(const std::string& path, std::siz
     std::variant<std::string, FileCause> read =
         readBounded(std::get<std::string>(source), maxBytes);
     if (const FileCause* refusal = std::get_if<FileCause>(&read)) {
-        return {std::nullopt, causeText(*refusal)};
+        return {std::nullopt, *refusal == FileCause::kTooLarge
+                                  ? overLimitText(OverLimit::kFile, maxBytes)
+                                  : causeText(*refusal)};
     }
     return {std::move(std::get<std::string>(read)), std::string()};
 }

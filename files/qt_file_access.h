@@ -13,11 +13,11 @@ namespace kelvane {
 // shows a name that is not valid UTF-8 with U+FFFD in place of its odd bytes; such a name is taken
 // back to the one entry of its folder that the dialog shows so, and refused where several entries
 // look the same, so that Open and Save act on the chosen file and never on another. The save is
-// atomic (files/atomic_save.h) and the read bounded (files/bounded_read.h).
+// atomic where it can be (files/atomic_save.h) and the read bounded (files/bounded_read.h).
 class QtFileAccess : public FileAccess {
   public:
-    std::optional<std::string> writeAtomically(const std::string& path, std::string_view bytes,
-                                               std::size_t maxBytes) override;
+    std::optional<WriteFailure> writeAtomically(const std::string& path, std::string_view bytes,
+                                                std::size_t maxBytes) override;
     ReadResult readWhole(const std::string& path, std::size_t maxBytes) override;
 };
 

@@ -23,8 +23,12 @@ struct PlannerTexts {
     std::string aboutTitle;     // "关于"
     std::string saveFailed;     // the first line of a failed save's message
     std::string openFailed;     // the first line of a refused Open's message
-    std::string planUnchanged;  // the last line of both
-    std::string credit;         // the credit line, short enough for its 80-px label
+    std::string planUnchanged;  // the last line of a refused Open's message
+    // The last line of a failed save's message: what became of the file (FileLeft).
+    std::string oldFileKept;
+    std::string nothingMade;
+    std::string mayBeDamaged;
+    std::string credit;  // the credit line, short enough for its 80-px label
 };
 
 const PlannerTexts& texts() {
@@ -33,20 +37,36 @@ const PlannerTexts& texts() {
         utf8ToGbk("方案未保存　　"),
         utf8ToGbk("无法打开文件　　"),
         utf8ToGbk("当前方案没有改变。"),
+        utf8ToGbk("文件没有写入，原来的文件没有改变。"),
+        utf8ToGbk("文件没有写入，也没有创建新文件。"),
+        utf8ToGbk("写入文件时出错，原来的文件可能已经损坏。"),
         utf8ToGbk("Kelvane制作"),
     };
     return built;
 }
 
 // The message of a Save or Open that did not happen: the first line, after an empty line the
-// reason when there is one, and last that the plan on screen is still the one it was, so that
-// the user knows nothing was lost.
-std::string failureMessage(const std::string& firstLine, const std::string& reason) {
+// reason when there is one, and last what became of what the user may fear for: for an Open the
+// plan on screen, for a Save the file (the plan on screen is never at risk in a save).
+std::string failureMessage(const std::string& firstLine, const std::string& reason,
+                           const std::string& lastLine) {
     std::string text = firstLine + "\r\n\r\n";
     if (!reason.empty()) {
         text += reason + "\r\n";
     }
-    return text + texts().planUnchanged;
+    return text + lastLine;
+}
+
+const std::string& fileLeftText(FileLeft file) {
+    switch (file) {
+        case FileLeft::kOldFileKept:
+            return texts().oldFileKept;
+        case FileLeft::kNothingMade:
+            return texts().nothingMade;
+        case FileLeft::kMayBeDamaged:
+            break;
+    }
+    return texts().mayBeDamaged;
 }
 
 }  // namespace
@@ -181,12 +201,16 @@ void Planner::onSaveMenu() {
     if (!chosen.has_value()) {
         return;  // cancelled: nothing changes
     }
-    // A failed save leaves the old file as it was; it is said so, never passed over as a success.
+    // A failed save is said so, never passed over as a success, with what became of the file.
     // A plan too large for Open to take back is not written at all.
-    if (const std::optional<std::string> failure =
+    if (const std::optional<FileAccess::WriteFailure> failure =
             files_.writeAtomically(*chosen, encodeMagFile(mag_), kMaxMagFileBytes)) {
-        ui_.showMessage(failureMessage(texts().saveFailed, *failure), std::string());
+        ui_.showMessage(
+            failureMessage(texts().saveFailed, failure->reason, fileLeftText(failure->file)),
+            std::string());
+        return;
     }
+    ui_.fileUsed(*chosen);
 }
 
 void Planner::onOpenMenu() {
@@ -199,13 +223,15 @@ void Planner::onOpenMenu() {
     }
     FileAccess::ReadResult read = files_.readWhole(path, kMaxMagFileBytes);
     if (!read.bytes.has_value()) {
-        ui_.showMessage(failureMessage(texts().openFailed, read.reason), std::string());
+        ui_.showMessage(failureMessage(texts().openFailed, read.reason, texts().planUnchanged),
+                        std::string());
         return;
     }
     // Only a file that passes every check replaces the record.
     DecodedMagFile decoded = decodeMagFile(*read.bytes);
     if (!decoded.record.has_value()) {
-        ui_.showMessage(failureMessage(texts().openFailed, decoded.reason), std::string());
+        ui_.showMessage(failureMessage(texts().openFailed, decoded.reason, texts().planUnchanged),
+                        std::string());
         return;
     }
     // A plan read: its choices shown and a new history begun.
@@ -215,6 +241,7 @@ void Planner::onOpenMenu() {
     editedSinceLoad_ = 0;
     undoHistory_.clear();
     refreshDisplay();
+    ui_.fileUsed(path);
 }
 
 void Planner::onAboutMenu() {

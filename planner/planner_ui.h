@@ -30,6 +30,10 @@ class PlannerUi {
 
     // The file dialog in open mode with an empty file name; nothing when cancelled.
     virtual std::optional<std::string> askOpenFileName() = 0;
+
+    // An Open or Save of path (as the file dialog gave it) succeeded: the next file dialog starts
+    // in its folder. A refused or failed one moves no dialog.
+    virtual void fileUsed(const std::string& path) = 0;
 };
 
 }  // namespace kelvane

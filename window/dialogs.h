@@ -27,12 +27,16 @@ class Dialogs {
     // the chosen path, or nothing when the user cancels.
     virtual std::optional<QString> getFileName(QWidget* parent, FileDialogMode mode,
                                                const QString& proposedName) = 0;
+
+    // The file at path was opened or saved: the next file dialog starts in its folder.
+    virtual void fileUsed(const QString& path) = 0;
 };
 
 // The real dialogs: QMessageBox and QFileDialog (filter "*.mag", default suffix "mag"; Save asks
 // before replacing a file, Open accepts only a file that exists). Both file dialogs open in the
-// folder of the last file chosen in either of them during this run, and in the user's home folder
-// before any; nothing of it is kept after the program ends.
+// folder of the last file opened or saved during this run (a file chosen but refused moves
+// neither), and in the user's home folder before any; nothing of it is kept after the program
+// ends.
 class QtDialogs final : public Dialogs {
   public:
     QtDialogs();
@@ -40,6 +44,7 @@ class QtDialogs final : public Dialogs {
     void showMessage(QWidget* parent, const QString& text, const QString& title) override;
     std::optional<QString> getFileName(QWidget* parent, FileDialogMode mode,
                                        const QString& proposedName) override;
+    void fileUsed(const QString& path) override;
 
     // The dialogs as they are shown. A message box without a title of its own is captioned with
     // the program's name.

@@ -417,4 +417,8 @@ std::optional<std::string> MainWindow::askOpenFileName() {
     return chosen->toStdString();
 }
 
+void MainWindow::fileUsed(const std::string& path) {
+    dialogs_.fileUsed(QString::fromStdString(path));
+}
+
 }  // namespace kelvane

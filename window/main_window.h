@@ -44,6 +44,7 @@ class MainWindow final : public QMainWindow, public PlannerUi {
     void resetInputs() override;
     std::optional<std::string> askSaveFileName(const std::string& proposedName) override;
     std::optional<std::string> askOpenFileName() override;
+    void fileUsed(const std::string& path) override;
 
   protected:
     bool focusNextPrevChild(bool next) override;

@@ -94,8 +94,11 @@ std::optional<QString> QtDialogs::getFileName(QWidget* parent, FileDialogMode mo
     if (chosen.isEmpty()) {
         return std::nullopt;
     }
-    folder_ = QFileInfo(chosen.front()).absolutePath();
     return chosen.front();
+}
+
+void QtDialogs::fileUsed(const QString& path) {
+    folder_ = QFileInfo(path).absolutePath();
 }
 
 }  // namespace kelvane

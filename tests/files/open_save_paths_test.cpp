@@ -4,8 +4,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -13,14 +15,19 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "files/mag_file.h"
 #include "files/qt_file_access.h"
@@ -35,6 +42,7 @@ namespace {
 
 using test::actAsOrdinaryUser;
 using test::actAsSuperuserAgain;
+using test::fillUp;
 using test::inChildProcess;
 using test::mountOwnDisk;
 using test::RecordingUi;
@@ -217,8 +225,10 @@ TEST_P(OpenSavePaths, OpenAndSaveTakeOnlyRegularFiles) {
     planner_.onSaveMenu();
     if (pathCase.saveReason != nullptr) {
         ASSERT_EQ(ui_.messages.size(), 1u);
+        // Nothing there was a file to keep.
         EXPECT_EQ(utf8(ui_.messages[0].text), std::string("方案未保存　　\r\n\r\n") +
-                                                  pathCase.saveReason + "\r\n当前方案没有改变。");
+                                                  pathCase.saveReason +
+                                                  "\r\n文件没有写入，也没有创建新文件。");
         EXPECT_EQ(
             folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
             entriesBefore);
@@ -251,6 +261,8 @@ struct CauseCase {
     const char* openReason;  // UTF-8; nullptr when the plan opens
     const char* saveReason;  // UTF-8; nullptr when the plan is saved
     const char* savedAs;     // the entry the save writes, in the system's bytes
+    // What a refused save says of the file: kOldFileKept where a plan was there to keep.
+    FileLeft saveLeft = FileLeft::kNothingMade;
 };
 
 void PrintTo(const CauseCase& causeCase, std::ostream* out) {
@@ -290,19 +302,6 @@ std::string nameOfBytes(std::size_t bytes) {
     return std::string(bytes - 4, 'n') + ".mag";
 }
 
-// Fills the disk with one file until no byte fits.
-bool fillUp(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return false;
-    }
-    const std::string block(4096, 'f');
-    while (::write(fd, block.data(), block.size()) > 0) {
-    }
-    const bool full = errno == ENOSPC;
-    return ::close(fd) == 0 && full;
-}
-
 // Makes empty files until no inode is left.
 bool useUpInodes(const std::string& folder) {
     for (int k = 0; k < 10000; ++k) {
@@ -318,6 +317,15 @@ bool useUpInodes(const std::string& folder) {
 
 bool makePlan(const std::string& path) {
     return putBytes(path, planBytes());
+}
+
+// Takes a lease on folder's plan.mag for this process, which holds it until it ends: an open of
+// the file by anyone, this process too, then has to wait until the lease is given back (or fails
+// at once, without waiting). Breaking it sends this process SIGIO, which must not end it.
+bool holdLease(const std::string& folder) {
+    std::signal(SIGIO, SIG_IGN);
+    const int fd = ::open((folder + "plan.mag").c_str(), O_RDONLY | O_CLOEXEC);
+    return fd >= 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
 }
 
 const std::string kLongest = nameOfBytes(255);
@@ -378,19 +386,20 @@ const CauseCase kCauseCases[] = {
      "符号链接循环", nullptr},
     {"FileNoOneMayRead", Sandbox::kOrdinaryUser, nullptr,
      [](const std::string& folder) { return putBytes(folder + "plan.mag", planBytes(), 0); },
-     [](const std::string& folder) { return folder + "plan.mag"; }, "没有权限", "没有权限",
-     nullptr},
+     [](const std::string& folder) { return folder + "plan.mag"; }, "没有权限", "没有权限", nullptr,
+     FileLeft::kOldFileKept},
     {"ReadOnlyFile", Sandbox::kOrdinaryUser, nullptr,
      [](const std::string& folder) { return putBytes(folder + "plan.mag", planBytes(), 0444); },
-     [](const std::string& folder) { return folder + "plan.mag"; }, nullptr, "文件只读", nullptr},
-    // The file may be written, but no file may be made beside it for the atomic save.
+     [](const std::string& folder) { return folder + "plan.mag"; }, nullptr, "文件只读", nullptr,
+     FileLeft::kOldFileKept},
+    // The file may be written, but no file may be made beside it: the plan is written into it.
     {"ReadOnlyFolder", Sandbox::kOrdinaryUser, nullptr,
      [](const std::string& folder) {
          return ::mkdir((folder + "shut").c_str(), 0755) == 0 &&
                 makePlan(folder + "shut/plan.mag") && ::chmod((folder + "shut").c_str(), 0555) == 0;
      },
-     [](const std::string& folder) { return folder + "shut/plan.mag"; }, nullptr, "没有权限",
-     nullptr},
+     [](const std::string& folder) { return folder + "shut/plan.mag"; }, nullptr, nullptr,
+     "shut/plan.mag"},
     {"FolderNoOneMayEnter", Sandbox::kOrdinaryUser, nullptr,
      [](const std::string& folder) {
          return ::mkdir((folder + "locked").c_str(), 0755) == 0 &&
@@ -403,21 +412,38 @@ const CauseCase kCauseCases[] = {
      [](const std::string& folder) {
          return makePlan(folder + "plan.mag") && remountReadOnly(folder).empty();
      },
-     [](const std::string& folder) { return folder + "plan.mag"; }, nullptr, "磁盘只读", nullptr},
+     [](const std::string& folder) { return folder + "plan.mag"; }, nullptr, "磁盘只读", nullptr,
+     FileLeft::kOldFileKept},
     {"DiskFull", Sandbox::kOwnDisk, "size=64k,mode=0755",
      [](const std::string& folder) {
          return makePlan(folder + "plan.mag") && fillUp(folder + "filler");
      },
-     [](const std::string& folder) { return folder + "plan.mag"; }, nullptr, "磁盘已满", nullptr},
+     [](const std::string& folder) { return folder + "plan.mag"; }, nullptr, "磁盘已满", nullptr,
+     FileLeft::kOldFileKept},
     // Atomic for the longest name too: the old file stays whole.
     {"Name255BytesOnAFullDisk", Sandbox::kOwnDisk, "size=64k,mode=0755",
      [](const std::string& folder) {
          return makePlan(folder + kLongest) && fillUp(folder + "filler");
      },
-     [](const std::string& folder) { return folder + kLongest; }, nullptr, "磁盘已满", nullptr},
+     [](const std::string& folder) { return folder + kLongest; }, nullptr, "磁盘已满", nullptr,
+     FileLeft::kOldFileKept},
     {"NoInodeLeft", Sandbox::kOwnDisk, "size=1m,nr_inodes=16,mode=0755",
      [](const std::string& folder) { return makePlan(folder + "plan.mag") && useUpInodes(folder); },
-     [](const std::string& folder) { return folder + "plan.mag"; }, nullptr, "磁盘已满", nullptr},
+     [](const std::string& folder) { return folder + "plan.mag"; }, nullptr, "磁盘已满", nullptr,
+     FileLeft::kOldFileKept},
+    // The link's folder is missing, not one the user chose.
+    {"LinkIntoAMissingFolder", Sandbox::kNone, nullptr,
+     [](const std::string& folder) {
+         return ::symlink("gone/plan.mag", (folder + "plan.mag").c_str()) == 0;
+     },
+     [](const std::string& folder) { return folder + "plan.mag"; }, "符号链接指向的文件夹不存在",
+     "符号链接指向的文件夹不存在", nullptr},
+    // Another program holds a lease on the plan: reading it would wait until that program lets
+    // go. A save puts a new file in its place without opening it.
+    {"FileUnderALease", Sandbox::kNone, nullptr,
+     [](const std::string& folder) { return makePlan(folder + "plan.mag") && holdLease(folder); },
+     [](const std::string& folder) { return folder + "plan.mag"; }, "文件暂时无法读写", nullptr,
+     "plan.mag"},
 };
 
 // A name with its bytes outside printable ASCII written out, so that a\xFF and a\uFFFD differ.
@@ -455,7 +481,8 @@ void addNodes(const std::string& folder, const std::string& prefix,
             nodes[prefix + name + "/"] = "folder";
             addNodes(path + "/", prefix + name + "/", nodes);
         } else if (S_ISREG(info.st_mode)) {
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            // Without waiting for a lease that another program holds.
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
             std::string bytes;
             char buffer[65536];
             ssize_t got = 0;
@@ -502,17 +529,6 @@ std::string changes(const std::map<std::string, std::string>& before,
     return list.empty() ? "nothing" : list;
 }
 
-// The first line of a message and the cause under it: what this table is about, whatever else the
-// message goes on to say.
-std::string headAndCause(const std::string& gbkMessage) {
-    const std::string text = utf8(gbkMessage);
-    const std::size_t cause = text.find("\r\n\r\n");
-    if (cause == std::string::npos) {
-        return text;
-    }
-    return text.substr(0, text.find("\r\n", cause + 4));
-}
-
 // What happened, in the words the expectation uses.
 std::string playCase(const CauseCase& causeCase, const std::string& folder) {
     if (causeCase.sandbox == Sandbox::kOwnDisk) {
@@ -550,7 +566,7 @@ std::string playCase(const CauseCase& causeCase, const std::string& folder) {
         report += opened == planBytes() ? "the plan" : "another plan";
     } else {
         report += std::string(opened == before ? "plan kept, " : "plan changed, ") +
-                  headAndCause(ui.messages.front().text);
+                  utf8(ui.messages.front().text);
     }
     actAsSuperuserAgain();
     report += "\nopen changed: " + changes(atStart, nodesUnder(folder), "");
@@ -564,21 +580,35 @@ std::string playCase(const CauseCase& causeCase, const std::string& folder) {
     ui.saveAnswers.push_back(path);
     planner.onSaveMenu();
     actAsSuperuserAgain();
-    report += "\nsave: " + (ui.messages.empty() ? "saved" : headAndCause(ui.messages.front().text));
+    report += "\nsave: " + (ui.messages.empty() ? "saved" : utf8(ui.messages.front().text));
     report += "\nsave changed: " +
               changes(beforeSave, nodesUnder(folder), encodeMagFile(planner.record()));
     return report;
 }
 
+// The last line of a refused save's message.
+std::string fileLeftText(FileLeft file) {
+    switch (file) {
+        case FileLeft::kOldFileKept:
+            return "文件没有写入，原来的文件没有改变。";
+        case FileLeft::kNothingMade:
+            return "文件没有写入，也没有创建新文件。";
+        case FileLeft::kMayBeDamaged:
+            break;
+    }
+    return "写入文件时出错，原来的文件可能已经损坏。";
+}
+
 std::string expectedReport(const CauseCase& causeCase) {
     std::string report = "open: ";
-    report += causeCase.openReason == nullptr
-                  ? std::string("the plan")
-                  : std::string("plan kept, 无法打开文件　　\r\n\r\n") + causeCase.openReason;
+    report += causeCase.openReason == nullptr ? std::string("the plan")
+                                              : std::string("plan kept, 无法打开文件　　\r\n\r\n") +
+                                                    causeCase.openReason + "\r\n当前方案没有改变。";
     report += "\nopen changed: nothing\nsave: ";
     report += causeCase.saveReason == nullptr
                   ? std::string("saved")
-                  : std::string("方案未保存　　\r\n\r\n") + causeCase.saveReason;
+                  : std::string("方案未保存　　\r\n\r\n") + causeCase.saveReason + "\r\n" +
+                        fileLeftText(causeCase.saveLeft);
     report += "\nsave changed: ";
     report += causeCase.savedAs == nullptr
                   ? std::string("nothing")
@@ -608,30 +638,492 @@ void removeTree(const std::string& folder) {
     ::rmdir(folder.c_str());
 }
 
-class OpenSaveCauses : public ::testing::TestWithParam<CauseCase> {
+// A table of cases, each played in a child process in a folder of its own (folder() ends in '/').
+template <typename Case>
+class CasesInChildProcesses : public ::testing::TestWithParam<Case> {
   protected:
     // Removed here: the toolkit's own removal skips names that are not valid UTF-8.
     void TearDown() override { removeTree(folder()); }
 
     std::string folder() const { return dir_.path().toStdString() + "/case/"; }
 
+    // What play reported of this test's case in a child process; "skip: " and why where it
+    // cannot be played here.
+    std::string playInChild(std::string (*play)(const Case&, const std::string& folder)) {
+        if (!dir_.isValid() || ::mkdir(folder().c_str(), 0755) != 0) {
+            return "no folder for the case";
+        }
+        return inChildProcess([this, play] { return play(this->GetParam(), folder()); });
+    }
+
     QTemporaryDir dir_;
 };
 
+bool skipped(const std::string& report) {
+    return report.rfind("skip: ", 0) == 0;
+}
+
+class OpenSaveCauses : public CasesInChildProcesses<CauseCase> {};
+
 TEST_P(OpenSaveCauses, NameTheCauseAndActOnTheChosenFileOnly) {
-    const CauseCase& causeCase = GetParam();
-    ASSERT_TRUE(dir_.isValid());
-    ASSERT_EQ(::mkdir(folder().c_str(), 0755), 0);
-    const std::string report =
-        inChildProcess([&causeCase, this] { return playCase(causeCase, folder()); });
-    if (report.rfind("skip: ", 0) == 0) {
+    const std::string report = playInChild(playCase);
+    if (skipped(report)) {
         GTEST_SKIP() << report;
     }
-    EXPECT_EQ(report, expectedReport(causeCase));
+    EXPECT_EQ(report, expectedReport(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, OpenSaveCauses, ::testing::ValuesIn(kCauseCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Save keeps the file it replaces: its owner, group, permission bits, ACL, extended attributes and
+// other names; and it follows a link only where the rule for shared sticky folders would (Open
+// too). Each row runs in a child process that makes the files as the superuser and opens and saves
+// as the user the row needs. Without the superuser, rows that need other users are skipped and the
+// rest run as the user the tests run as. Each row also says which way the save took: the file
+// replaced by a new one (a new inode), or the plan written into the file itself.
+
+// Who takes part: numbers that no account of this machine is likely to have.
+struct Users {
+    test::Identity saver;
+    uid_t other;   // another user
+    gid_t shared;  // a group the saver and the other user belong to
+};
+
+Users usersOfThisRun() {
+    if (::geteuid() == 0) {
+        return {{4101, 4101, {4200}}, 4102, 4200};
+    }
+    return {{::geteuid(), ::getegid(), {}}, ::geteuid(), ::getegid()};
+}
+
+// What "setfacl -m u:USER:rw" gives a file of mode 640, as the system keeps it in
+// system.posix_acl_access: version 2, then (tag, permissions, id) for the owner, the user, the
+// group, the mask and the others. The group bits of the mode become the mask's: 660.
+std::string aclGivingReadWrite(uid_t user) {
+    std::string acl;
+    const auto add = [&acl](std::uint32_t value, int bytes) {
+        for (int k = 0; k < bytes; ++k) {
+            acl += static_cast<char>((value >> (8 * k)) & 0xFF);
+        }
+    };
+    constexpr std::uint32_t kAnyone = 0xFFFFFFFF;
+    add(2, 4);
+    const struct {
+        std::uint32_t tag, permissions, id;
+    } entries[] = {{0x01, 6, kAnyone},
+                   {0x02, 6, user},
+                   {0x04, 4, kAnyone},
+                   {0x10, 6, kAnyone},
+                   {0x20, 0, kAnyone}};
+    for (const auto& entry : entries) {
+        add(entry.tag, 2);
+        add(entry.permissions, 2);
+        add(entry.id, 4);
+    }
+    return acl;
+}
+
+// Every extended attribute of the node at path, links not followed, the ACL among them.
+std::map<std::string, std::string> attributesOf(const std::string& path) {
+    std::map<std::string, std::string> attributes;
+    std::string names(65536, '\0');
+    const ssize_t length = ::llistxattr(path.c_str(), names.data(), names.size());
+    for (std::size_t start = 0; length > 0 && start < static_cast<std::size_t>(length);) {
+        const std::string name = names.c_str() + start;
+        std::string value(65536, '\0');
+        const ssize_t size = ::lgetxattr(path.c_str(), name.c_str(), value.data(), value.size());
+        attributes[name] = size < 0 ? "<unreadable>" : value.substr(0, size);
+        start += name.size() + 1;
+    }
+    return attributes;
+}
+
+// What a file is as far as this table is concerned.
+struct FileState {
+    bool exists = false;
+    struct stat info {};
+    std::map<std::string, std::string> attributes;
+    std::string bytes;  // a file's bytes, a link's text
+};
+
+FileState stateOf(const std::string& path) {
+    FileState state;
+    state.exists = ::lstat(path.c_str(), &state.info) == 0;
+    if (!state.exists) {
+        return state;
+    }
+    state.attributes = attributesOf(path);
+    if (S_ISLNK(state.info.st_mode)) {
+        state.bytes = nodeOf(path);
+    } else {
+        state.bytes = contents(path);
+    }
+    return state;
+}
+
+std::string octal(mode_t mode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+    return text;
+}
+
+// What changed in a file, in words; newPlan is the plan the save should have written.
+std::string changesOf(const FileState& before, const FileState& after, const std::string& newPlan) {
+    if (before.exists != after.exists) {
+        return after.exists ? "made" : "gone";
+    }
+    std::string list;
+    const auto add = [&list](const std::string& change) {
+        list += (list.empty() ? "" : ", ") + change;
+    };
+    const struct stat& was = before.info;
+    const struct stat& is = after.info;
+    if (was.st_uid != is.st_uid) {
+        add("owner " + std::to_string(was.st_uid) + " -> " + std::to_string(is.st_uid));
+    }
+    if (was.st_gid != is.st_gid) {
+        add("group " + std::to_string(was.st_gid) + " -> " + std::to_string(is.st_gid));
+    }
+    if ((was.st_mode & S_IFMT) != (is.st_mode & S_IFMT)) {
+        add("kind of file");
+    }
+    if ((was.st_mode & 07777) != (is.st_mode & 07777)) {
+        add("mode " + octal(was.st_mode) + " -> " + octal(is.st_mode));
+    }
+    for (const auto& [name, value] : before.attributes) {
+        const auto now = after.attributes.find(name);
+        if (now == after.attributes.end()) {
+            add(name + " gone");
+        } else if (now->second != value) {
+            add(name + " changed");
+        }
+    }
+    for (const auto& [name, value] : after.attributes) {
+        if (before.attributes.count(name) == 0) {
+            add(name + " added");
+        }
+    }
+    if (was.st_nlink != is.st_nlink) {
+        add("names " + std::to_string(was.st_nlink) + " -> " + std::to_string(is.st_nlink));
+    }
+    if (was.st_ino != is.st_ino) {
+        add("new inode");
+    }
+    if (after.bytes != before.bytes) {
+        add(after.bytes == newPlan ? "the plan on screen" : "other bytes");
+    }
+    return list.empty() ? "unchanged" : list;
+}
+
+// The way a save took, as the row expects it.
+enum class SaveWay {
+    kReplaced,  // a new file in the old one's place
+    kInPlace,   // written into the file itself
+    kRefused,
+};
+
+// Who saves.
+enum class Saver {
+    kTheUser,          // an ordinary user: the one the tests run as, or one the superuser acts as
+    kAmongOtherUsers,  // the same, among files of other users, which only the superuser can make
+    kTheSuperuser,
+};
+
+// A file that a row looks at, and whether the save leaves the new plan in it.
+struct Watched {
+    const char* name;  // in the folder
+    bool takesPlan;
+};
+
+struct KeepCase {
+    const char* name;
+    Saver saver;
+    // Makes the files in folder (ends in '/'), as the superuser where there is one. The file
+    // dialog gives the folder's plan.mag.
+    std::function<bool(const std::string& folder, const Users& users)> make;
+    const char* refusal;  // UTF-8: the cause that Open and Save give; nullptr where both work
+    SaveWay way;
+    std::vector<Watched> watched;
+};
+
+void PrintTo(const KeepCase& keepCase, std::ostream* out) {
+    *out << keepCase.name;
+}
+
+bool setAttribute(const std::string& path, const char* name, const std::string& value) {
+    return ::lsetxattr(path.c_str(), name, value.data(), value.size(), 0) == 0;
+}
+
+// A plan of owner:group and mode at path.
+bool makePlanOf(const std::string& path, uid_t owner, gid_t group, mode_t mode) {
+    return putBytes(path, planBytes(), mode) && ::chown(path.c_str(), owner, group) == 0 &&
+           ::chmod(path.c_str(), mode) == 0;
+}
+
+bool giveFolder(const std::string& folder, uid_t owner, gid_t group, mode_t mode) {
+    return ::chown(folder.c_str(), owner, group) == 0 && ::chmod(folder.c_str(), mode) == 0;
+}
+
+// A folder that everyone may write to and only owners delete from, owned by owner, holding the
+// saver's own folder "mine" with the file "mine/notes.txt" in it, and plan.mag, a link to it that
+// belongs to linkOwner.
+bool makeStickyFolderWithLink(const std::string& folder, const Users& users, uid_t owner,
+                              uid_t linkOwner) {
+    const std::string mine = folder + "mine";
+    return giveFolder(folder, owner, owner, 01777) && ::mkdir(mine.c_str(), 0755) == 0 &&
+           giveFolder(mine, users.saver.user, users.saver.group, 0755) &&
+           makePlanOf(mine + "/notes.txt", users.saver.user, users.saver.group, 0644) &&
+           ::symlink("mine/notes.txt", (folder + "plan.mag").c_str()) == 0 &&
+           ::lchown((folder + "plan.mag").c_str(), linkOwner, linkOwner) == 0;
+}
+
+const KeepCase kKeepCases[] = {
+    // setfacl -m u:OTHER:rw on a plan of mode 640: the ACL keeps the group from writing.
+    {"AclEntry",
+     Saver::kTheUser,
+     [](const std::string& folder, const Users& users) {
+         const std::string plan = folder + "plan.mag";
+         return giveFolder(folder, users.saver.user, users.saver.group, 0755) &&
+                makePlanOf(plan, users.saver.user, users.saver.group, 0640) &&
+                setAttribute(plan, "system.posix_acl_access", aclGivingReadWrite(4242));
+     },
+     nullptr,
+     SaveWay::kReplaced,
+     {{"plan.mag", true}}},
+    {"ExtendedAttribute",
+     Saver::kTheUser,
+     [](const std::string& folder, const Users& users) {
+         const std::string plan = folder + "plan.mag";
+         return giveFolder(folder, users.saver.user, users.saver.group, 0755) &&
+                makePlanOf(plan, users.saver.user, users.saver.group, 0644) &&
+                setAttribute(plan, "user.note", "kept");
+     },
+     nullptr,
+     SaveWay::kReplaced,
+     {{"plan.mag", true}}},
+    // The superuser gives the file back to its owner, who could not save it again otherwise.
+    {"SuperuserSavesAUsersPlan",
+     Saver::kTheSuperuser,
+     [](const std::string& folder, const Users& users) {
+         return giveFolder(folder, users.saver.user, users.saver.group, 0755) &&
+                makePlanOf(folder + "plan.mag", users.saver.user, users.saver.group, 0644);
+     },
+     nullptr,
+     SaveWay::kReplaced,
+     {{"plan.mag", true}}},
+    // A folder of the shared group without the set-group-ID bit: a new file would be of the
+    // saver's own group, but the saver belongs to the shared one and may give it.
+    {"GroupMemberSavesOwnPlanInASharedFolder",
+     Saver::kAmongOtherUsers,
+     [](const std::string& folder, const Users& users) {
+         return giveFolder(folder, 0, users.shared, 0775) &&
+                makePlanOf(folder + "plan.mag", users.saver.user, users.shared, 0664);
+     },
+     nullptr,
+     SaveWay::kReplaced,
+     {{"plan.mag", true}}},
+    // The saver may not give the file back to the other member: it is written into.
+    {"GroupMemberSavesAnothersPlanInASharedFolder",
+     Saver::kAmongOtherUsers,
+     [](const std::string& folder, const Users& users) {
+         return giveFolder(folder, 0, users.shared, 0775) &&
+                makePlanOf(folder + "plan.mag", users.other, users.shared, 0664);
+     },
+     nullptr,
+     SaveWay::kInPlace,
+     {{"plan.mag", true}}},
+    // An attribute only the superuser may set: the new file could not take it.
+    {"AttributeTheUserMayNotSet",
+     Saver::kAmongOtherUsers,
+     [](const std::string& folder, const Users& users) {
+         const std::string plan = folder + "plan.mag";
+         return giveFolder(folder, users.saver.user, users.saver.group, 0755) &&
+                makePlanOf(plan, users.saver.user, users.saver.group, 0644) &&
+                setAttribute(plan, "security.kelvane", "kept");
+     },
+     nullptr,
+     SaveWay::kInPlace,
+     {{"plan.mag", true}}},
+    {"HardLink",
+     Saver::kTheUser,
+     [](const std::string& folder, const Users& users) {
+         return giveFolder(folder, users.saver.user, users.saver.group, 0755) &&
+                makePlanOf(folder + "plan.mag", users.saver.user, users.saver.group, 0644) &&
+                ::link((folder + "plan.mag").c_str(), (folder + "second.mag").c_str()) == 0;
+     },
+     nullptr,
+     SaveWay::kInPlace,
+     {{"plan.mag", true}, {"second.mag", true}}},
+    {"WritablePlanInAFolderThatTakesNoNewFile",
+     Saver::kTheUser,
+     [](const std::string& folder, const Users& users) {
+         return makePlanOf(folder + "plan.mag", users.saver.user, users.saver.group, 0644) &&
+                giveFolder(folder, users.saver.user, users.saver.group, 0555);
+     },
+     nullptr,
+     SaveWay::kInPlace,
+     {{"plan.mag", true}}},
+    // Planted in advance under the name a save proposes, by a user who is neither the saver nor
+    // the folder's owner: neither Open nor Save follows it.
+    {"AnotherUsersLinkInAStickyFolder",
+     Saver::kAmongOtherUsers,
+     [](const std::string& folder, const Users& users) {
+         return makeStickyFolderWithLink(folder, users, 0, users.other);
+     },
+     "公共文件夹中属于其他用户的符号链接",
+     SaveWay::kRefused,
+     {{"plan.mag", false}, {"mine/notes.txt", false}}},
+    // In the folder of another user (of the saver's own where there is no superuser).
+    {"OwnLinkInAStickyFolder",
+     Saver::kTheUser,
+     [](const std::string& folder, const Users& users) {
+         return makeStickyFolderWithLink(folder, users, users.other, users.saver.user);
+     },
+     nullptr,
+     SaveWay::kReplaced,
+     {{"plan.mag", false}, {"mine/notes.txt", true}}},
+    {"FolderOwnersLinkInAStickyFolder",
+     Saver::kAmongOtherUsers,
+     [](const std::string& folder, const Users& users) {
+         return makeStickyFolderWithLink(folder, users, users.other, users.other);
+     },
+     nullptr,
+     SaveWay::kReplaced,
+     {{"plan.mag", false}, {"mine/notes.txt", true}}},
+};
+
+// Every entry under folder, by name.
+std::vector<std::string> entryNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& [name, node] : nodesUnder(folder)) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::string playKeepCase(const KeepCase& keepCase, const std::string& folder) {
+    const Users users = usersOfThisRun();
+    const bool superuser = ::geteuid() == 0;
+    if (keepCase.saver != Saver::kTheUser && !superuser) {
+        return "skip: only the superuser can act as the other users this case needs";
+    }
+    if (const std::string why = test::letEveryoneThrough(folder); !why.empty()) {
+        return "skip: " + why;
+    }
+    if (!keepCase.make(folder, users)) {
+        return "skip: this system cannot make the files";
+    }
+    std::map<std::string, FileState> before;
+    for (const Watched& file : keepCase.watched) {
+        before[file.name] = stateOf(folder + file.name);
+    }
+    const std::vector<std::string> entriesBefore = entryNames(folder);
+
+    RecordingUi ui;
+    QtFileAccess files;
+    Planner planner{ui, files};
+    planner.onMainWindowCreated();
+    if (superuser && keepCase.saver != Saver::kTheSuperuser) {
+        if (const std::string why = test::actAs(users.saver); !why.empty()) {
+            return "skip: " + why;
+        }
+    }
+    std::string report = "open: ";
+    ui.openAnswers.push_back(folder + "plan.mag");
+    planner.onOpenMenu();
+    if (!ui.messages.empty()) {
+        report += utf8(ui.messages.front().text);
+    } else {
+        report += encodeMagFile(planner.record()) == planBytes() ? "the plan" : "another plan";
+    }
+    ui.messages.clear();
+    planner.onFeedClicked(1, "3");  // a plan unlike any in the files
+    ui.saveAnswers.push_back(folder + "plan.mag");
+    planner.onSaveMenu();
+    actAsSuperuserAgain();
+    report += "\nsave: " + (ui.messages.empty() ? "saved" : utf8(ui.messages.front().text));
+
+    const std::string newPlan = encodeMagFile(planner.record());
+    for (const Watched& file : keepCase.watched) {
+        // Appended piece by piece: GCC 12 at -O3 takes "\n" + std::string(...) for an overlapping
+        // copy (-Wrestrict).
+        report += '\n';
+        report += file.name;
+        report += ": " + changesOf(before[file.name], stateOf(folder + file.name), newPlan);
+    }
+    report += entryNames(folder) == entriesBefore ? "\nno other entry" : "\nentries changed";
+    return report;
+}
+
+std::string expectedReport(const KeepCase& keepCase) {
+    std::string report = "open: ";
+    report += keepCase.refusal == nullptr ? std::string("the plan")
+                                          : std::string("无法打开文件　　\r\n\r\n") +
+                                                keepCase.refusal + "\r\n当前方案没有改变。";
+    report += "\nsave: ";
+    report += keepCase.refusal == nullptr
+                  ? std::string("saved")
+                  : std::string("方案未保存　　\r\n\r\n") + keepCase.refusal +
+                        "\r\n文件没有写入，也没有创建新文件。";
+    for (const Watched& file : keepCase.watched) {
+        report += '\n';
+        report += file.name;
+        report += ": ";
+        if (!file.takesPlan) {
+            report += "unchanged";
+        } else {
+            report += keepCase.way == SaveWay::kReplaced ? "new inode, the plan on screen"
+                                                         : "the plan on screen";
+        }
+    }
+    return report + "\nno other entry";
+}
+
+class SaveKeepsTheFile : public CasesInChildProcesses<KeepCase> {};
+
+TEST_P(SaveKeepsTheFile, WhoMayUseItAndAllItsNames) {
+    const std::string report = playInChild(playKeepCase);
+    if (skipped(report)) {
+        GTEST_SKIP() << report;
+    }
+    EXPECT_EQ(report, expectedReport(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveKeepsTheFile, ::testing::ValuesIn(kKeepCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A save killed as soon as it starts writing (the process may write no more than 4 KiB, and goes
+// when it tries) leaves the folder as it was: the old plan whole, or no file where there was none,
+// and nothing else.
+TEST(KilledSave, LeavesNothingBehind) {
+    for (const bool replacing : {true, false}) {
+        SCOPED_TRACE(replacing ? "replacing a plan" : "a new plan");
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::string folder = dir.path().toStdString() + "/";
+        if (replacing) {
+            ASSERT_TRUE(makePlan(folder + "plan.mag"));
+        }
+        const auto entriesBefore = nodesUnder(folder);
+        const std::string ending = inChildProcess([&folder] {
+            const rlimit noCore{0, 0};
+            const rlimit small{4096, 4096};
+            std::signal(SIGXFSZ, SIG_DFL);
+            if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &small) != 0) {
+                return std::string("cannot limit the file size");
+            }
+            QtFileAccess files;
+            const auto failure = files.writeAtomically(
+                folder + "plan.mag", encodeMagFile(test::longLogMag(5000)), kMaxMagFileBytes);
+            return std::string(failure.has_value() ? "refused" : "saved");
+        });
+        EXPECT_NE(ending.find("ended with status " + std::to_string(SIGXFSZ)), std::string::npos)
+            << ending;
+        EXPECT_EQ(changes(entriesBefore, nodesUnder(folder), ""), "nothing");
+    }
+}
 
 // A plan of exactly the largest size Open takes, fed once more, has grown past it: Save refuses it
 // rather than write a file that would not open again, and the saved file stays as it was.
@@ -658,7 +1150,8 @@ TEST(OpenSaveLimit, APlanGrownPastTheLimitIsNotSavedAndTheOldFileStays) {
     planner.onSaveMenu();
 
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(utf8(ui.messages[0].text), "方案未保存　　\r\n\r\n文件过大\r\n当前方案没有改变。");
+    EXPECT_EQ(utf8(ui.messages[0].text),
+              "方案未保存　　\r\n\r\n方案超过 64 MiB 的上限\r\n文件没有写入，原来的文件没有改变。");
     EXPECT_TRUE(contents(path) == old);  // not EXPECT_EQ: no 64 MiB diff on failure
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"plan.mag"});

@@ -1,16 +1,15 @@
 #include "files/qt_file_access.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <csignal>
 #include <string>
 
 #include "files/mag_file.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/mag_fixtures.h"
 #include "tests/support/record_compare.h"
 
@@ -81,17 +80,19 @@ TEST_F(QtFileAccessTest, AGoodWriteReplacesTheOldFileWhole) {
 }
 
 TEST_F(QtFileAccessTest, SavingIntoAFolderThatDoesNotExistCreatesNothing) {
-    const auto reason = files_.writeAtomically(path("missing/deeper/plan.mag"), "bytes", 100);
-    ASSERT_TRUE(reason.has_value());
-    EXPECT_EQ(utf8(*reason), "文件夹不存在");
+    const auto failure = files_.writeAtomically(path("missing/deeper/plan.mag"), "bytes", 100);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(utf8(failure->reason), "文件夹不存在");
+    EXPECT_EQ(failure->file, FileLeft::kNothingMade);
     EXPECT_TRUE(entries().isEmpty());
 }
 
 TEST_F(QtFileAccessTest, SavingOverAFolderFailsAndLeavesIt) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir("plan.mag"));
-    const auto reason = files_.writeAtomically(path("plan.mag"), "bytes", 100);
-    ASSERT_TRUE(reason.has_value());
-    EXPECT_EQ(utf8(*reason), "不是普通文件");
+    const auto failure = files_.writeAtomically(path("plan.mag"), "bytes", 100);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(utf8(failure->reason), "不是普通文件");
+    EXPECT_EQ(failure->file, FileLeft::kNothingMade) << "a folder is no file to keep";
     EXPECT_EQ(entries(), QStringList{"plan.mag"});
     EXPECT_TRUE(QDir(dir_.filePath("plan.mag")).exists());
 }
@@ -109,18 +110,12 @@ TEST_F(QtFileAccessTest, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
         encodeMagFile(test::longLogMag(5000)),
     };
     for (const std::string& payload : payloads) {
-        rlimit saved{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 512;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const auto reason = files_.writeAtomically(target, payload, kMaxMagFileBytes);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
+        const auto failure = test::underFileSizeLimit(
+            512, [&] { return files_.writeAtomically(target, payload, kMaxMagFileBytes); });
 
-        ASSERT_TRUE(reason.has_value()) << payload.size() << " bytes";
-        EXPECT_EQ(utf8(*reason), "无法写入文件");
+        ASSERT_TRUE(failure.has_value()) << payload.size() << " bytes";
+        EXPECT_EQ(utf8(failure->reason), "无法写入文件");
+        EXPECT_EQ(failure->file, FileLeft::kOldFileKept);
         EXPECT_EQ(contents(target), old) << payload.size() << " bytes";
         EXPECT_EQ(entries(), QStringList{"plan.mag"}) << payload.size() << " bytes";
     }
@@ -132,7 +127,7 @@ TEST_F(QtFileAccessTest, ReadTakesAFileOfExactlyTheLimitAndRefusesOneByteMore) {
     EXPECT_TRUE(files_.readWhole(target, 100).bytes.has_value());
     const auto read = files_.readWhole(target, 99);
     EXPECT_FALSE(read.bytes.has_value());
-    EXPECT_EQ(utf8(read.reason), "文件过大");
+    EXPECT_EQ(utf8(read.reason), "文件超过 99 字节的上限");
 }
 
 // Whatever is written reads back under the same bound: one byte more is refused before anything
@@ -141,9 +136,10 @@ TEST_F(QtFileAccessTest, WriteTakesBytesOfExactlyTheLimitAndRefusesOneByteMore) 
     const std::string target = path("plan.mag");
     const std::string old = encodeMagFile(test::specialMag());
     put(target, old);
-    const auto reason = files_.writeAtomically(target, std::string(101, 'x'), 100);
-    ASSERT_TRUE(reason.has_value());
-    EXPECT_EQ(utf8(*reason), "文件过大");
+    const auto failure = files_.writeAtomically(target, std::string(101, 'x'), 100);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(utf8(failure->reason), "方案超过 100 字节的上限");
+    EXPECT_EQ(failure->file, FileLeft::kOldFileKept);
     EXPECT_EQ(contents(target), old);
     EXPECT_EQ(entries(), QStringList{"plan.mag"});
 
@@ -160,7 +156,7 @@ TEST_F(QtFileAccessTest, A65MiBFileIsRefusedAsTooLarge) {
     }
     const auto read = files_.readWhole(target, kMaxMagFileBytes);
     EXPECT_FALSE(read.bytes.has_value());
-    EXPECT_EQ(utf8(read.reason), "文件过大");
+    EXPECT_EQ(utf8(read.reason), "文件超过 64 MiB 的上限");
 }
 
 TEST_F(QtFileAccessTest, AnEmptyFileReadsAsNoBytes) {

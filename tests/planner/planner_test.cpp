@@ -619,18 +619,56 @@ TEST_F(PlannerTest, SaveProposesFormAndLevelAndWritesTheWholeRecord) {
     EXPECT_EQ(ui.proposedNames.back(), "OPA OPA_Lv120");
 }
 
-TEST_F(PlannerTest, FailedSaveSaysThePlanWasNotSaved) {
+// A failed save speaks of the file, which may be at risk, not of the plan on screen, which is not.
+TEST_F(PlannerTest, FailedSaveSaysWhatBecameOfTheFile) {
+    const struct {
+        FileLeft file;
+        const char* lastLine;
+    } cases[] = {
+        {FileLeft::kOldFileKept, "文件没有写入，原来的文件没有改变。"},
+        {FileLeft::kNothingMade, "文件没有写入，也没有创建新文件。"},
+        {FileLeft::kMayBeDamaged, "写入文件时出错，原来的文件可能已经损坏。"},
+    };
     planner.onFeedClicked(1, "5");
     const MagRecord kept = planner.record();
-    files.writeFailure = gbk("文件夹不存在");
-    ui.saveAnswers.push_back("/no/such/folder/plan.mag");
-    planner.onSaveMenu();
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, gbk("方案未保存　　\r\n\r\n文件夹不存在\r\n当前方案没有改变。"));
-    EXPECT_EQ(ui.messages[0].title, "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lastLine);
+        ui.messages.clear();
+        files.writeFailure = FileAccess::WriteFailure{gbk("磁盘已满"), c.file};
+        ui.saveAnswers.push_back("/full/plan.mag");
+        planner.onSaveMenu();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].text, gbk("方案未保存　　\r\n\r\n磁盘已满\r\n") + gbk(c.lastLine));
+        EXPECT_EQ(ui.messages[0].title, "");
+    }
     EXPECT_TRUE(files.files.empty());
     EXPECT_RECORD_EQ(kept, planner.record());
     EXPECT_EQ(planner.undoCount(), 1);
+    EXPECT_TRUE(ui.usedFiles.empty()) << "a failed save moves no dialog";
+}
+
+// Only a file opened or saved moves the dialogs to its folder: not a cancel, a refusal or a
+// failure.
+TEST_F(PlannerTest, OnlyASucceededOpenOrSaveMovesTheDialogs) {
+    files.files["/plans/good.mag"] = encodeMagFile(startRecord());
+    files.files["/plans/bad.mag"] = "";
+    planner.onOpenMenu();  // cancelled
+    planner.onSaveMenu();  // cancelled
+    ui.openAnswers.push_back("/plans/bad.mag");
+    planner.onOpenMenu();
+    ui.openAnswers.push_back("/plans/missing.mag");
+    planner.onOpenMenu();
+    files.writeFailure = FileAccess::WriteFailure{gbk("没有权限"), FileLeft::kNothingMade};
+    ui.saveAnswers.push_back("/shut/plan.mag");
+    planner.onSaveMenu();
+    EXPECT_TRUE(ui.usedFiles.empty());
+
+    files.writeFailure.reset();
+    ui.saveAnswers.push_back("/saved/plan.mag");
+    planner.onSaveMenu();
+    ui.openAnswers.push_back("/plans/good.mag");
+    planner.onOpenMenu();
+    EXPECT_EQ(ui.usedFiles, (std::vector<std::string>{"/saved/plan.mag", "/plans/good.mag"}));
 }
 
 TEST_F(PlannerTest, AboutBoxShowsVersionAndCredit) {

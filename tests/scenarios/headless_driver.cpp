@@ -155,6 +155,8 @@ class HeadlessDriver : public ScenarioDriver, private PlannerUi {
 
     std::optional<std::string> askOpenFileName() override { return openAnswer_; }
 
+    void fileUsed(const std::string&) override {}
+
     std::ostream& out_;
     QtFileAccess files_;
     Planner planner_{*this, files_};

@@ -82,6 +82,8 @@ class PrintingDialogs : public Dialogs {
         return answer;
     }
 
+    void fileUsed(const QString&) override {}
+
     std::optional<QString> answer;
 
   private:

@@ -144,11 +144,32 @@ std::string remountReadOnly(const std::string& folder) {
     return std::string();
 }
 
+bool fillUp(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    const std::string block(4096, 'f');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    const bool full = errno == ENOSPC;
+    return ::close(fd) == 0 && full;
+}
+
 std::string actAsOrdinaryUser(const std::string& folder) {
     if (::geteuid() != 0) {
         return std::string();
     }
-    // The folders above must let the user through to folder.
+    if (std::string refusal = letEveryoneThrough(folder); !refusal.empty()) {
+        return refusal;
+    }
+    if (!handOver(folder)) {
+        return why("hand the folder over");
+    }
+    return actAs({kNobody, kNoGroup, {}});
+}
+
+std::string letEveryoneThrough(const std::string& folder) {
     std::string above = folder;
     while (above.size() > 1 && above.back() == '/') {
         above.pop_back();
@@ -165,11 +186,13 @@ std::string actAsOrdinaryUser(const std::string& folder) {
             return why("open the way to the folder");
         }
     }
-    if (!handOver(folder)) {
-        return why("hand the folder over");
-    }
-    if (::setgroups(0, nullptr) != 0 || ::setegid(kNoGroup) != 0 || ::seteuid(kNobody) != 0) {
-        return why("act as an ordinary user");
+    return std::string();
+}
+
+std::string actAs(const Identity& identity) {
+    if (::setgroups(identity.otherGroups.size(), identity.otherGroups.data()) != 0 ||
+        ::setegid(identity.group) != 0 || ::seteuid(identity.user) != 0) {
+        return why("act as another user");
     }
     return std::string();
 }
@@ -178,6 +201,7 @@ void actAsSuperuserAgain() {
     if (::getuid() == 0) {
         ::seteuid(0);
         ::setegid(0);
+        ::setgroups(0, nullptr);
     }
 }
 

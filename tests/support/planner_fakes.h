@@ -53,6 +53,7 @@ class RecordingUi : public PlannerUi {
         ++openDialogs;
         return next(openAnswers);
     }
+    void fileUsed(const std::string& path) override { usedFiles.push_back(path); }
 
     int refreshCount = 0;
     DisplayModel lastModel;
@@ -63,6 +64,7 @@ class RecordingUi : public PlannerUi {
     int resetInputsCount = 0;
     std::vector<std::string> proposedNames;
     int openDialogs = 0;
+    std::vector<std::string> usedFiles;  // every file opened or saved, in order
     std::deque<std::optional<std::string>> saveAnswers;
     std::deque<std::optional<std::string>> openAnswers;
 
@@ -80,15 +82,15 @@ class RecordingUi : public PlannerUi {
 // A disk in memory. A write can be made to fail with a reason; a missing file cannot be read.
 class MemoryFiles : public FileAccess {
   public:
-    std::optional<std::string> writeAtomically(const std::string& path, std::string_view bytes,
-                                               std::size_t maxBytes) override {
+    std::optional<WriteFailure> writeAtomically(const std::string& path, std::string_view bytes,
+                                                std::size_t maxBytes) override {
         ++writes;
         lastWriteMaxBytes = maxBytes;
         if (writeFailure.has_value()) {
             return writeFailure;
         }
         if (bytes.size() > maxBytes) {
-            return "too large";
+            return WriteFailure{"too large", FileLeft::kOldFileKept};
         }
         files[path] = std::string(bytes);
         return std::nullopt;
@@ -107,7 +109,7 @@ class MemoryFiles : public FileAccess {
     }
 
     std::map<std::string, std::string> files;
-    std::optional<std::string> writeFailure;
+    std::optional<WriteFailure> writeFailure;
     int writes = 0;
     std::vector<std::string> readPaths;  // every path Open read, in order
     std::size_t lastMaxBytes = 0;

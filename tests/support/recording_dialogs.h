@@ -10,7 +10,8 @@
 namespace kelvane::test {
 
 // Dialogs that never block: each message box is written down and closed with OK, each file dialog
-// written down and answered from a queue (an empty queue answers cancel).
+// written down and answered from a queue (an empty queue answers cancel), each file used written
+// down.
 class RecordingDialogs : public Dialogs {
   public:
     struct Message {
@@ -43,8 +44,11 @@ class RecordingDialogs : public Dialogs {
         return name;
     }
 
+    void fileUsed(const QString& path) override { usedFiles.push_back(path); }
+
     std::vector<Message> messages;
     std::vector<FileDialog> fileDialogs;
+    std::vector<QString> usedFiles;  // every file opened or saved, in order
     std::deque<std::optional<QString>> answers;
 };
 

@@ -381,6 +381,7 @@ TEST_F(MainWindowTest, LogBoxFollowsTheLogThroughAppendsUndoResetAndOpen) {
     EXPECT_EQ(dialogs.fileDialogs[0].proposedName,
               fromGbk(window->planner().displayModel().formName) + u("_Lv") +
                   QString::number(window->planner().record().level));
+    EXPECT_EQ(dialogs.usedFiles, std::vector<QString>{u("/plans/a.mag")});
 
     choose(action("resetAction"));
     expectLogBoxMatchesPlanner();
@@ -392,6 +393,7 @@ TEST_F(MainWindowTest, LogBoxFollowsTheLogThroughAppendsUndoResetAndOpen) {
     expectLogBoxMatchesPlanner();
     EXPECT_GT(window->planner().record().level, 5) << "the saved plan came back";
     EXPECT_FALSE(find<QPushButton>(kUndoButton).isEnabled());
+    EXPECT_EQ(dialogs.usedFiles.size(), 2u) << "the file opened moves the dialogs too";
 }
 
 // A log of one line without a break: wrapped at the box's width, shown whole with its summary and

@@ -143,7 +143,9 @@ TEST_F(QtDialogsTest, ToolkitTextsAreChineseOnceTheTranslationsAreLoaded) {
         << menu->actions().front()->text().toStdString();
 }
 
-TEST_F(QtDialogsTest, FileDialogsOpenInTheFolderOfTheLastFileChosen) {
+// The folder of the last file opened or saved, not of the last one chosen: a save refused in a
+// read-only folder leaves the dialogs where they were.
+TEST_F(QtDialogsTest, FileDialogsOpenInTheFolderOfTheLastFileUsed) {
     const QString home = QDir::home().canonicalPath();
     EXPECT_EQ(openFolder(), home) << "before any file was chosen";
     EXPECT_EQ(saveFolder(), home);
@@ -155,6 +157,8 @@ TEST_F(QtDialogsTest, FileDialogsOpenInTheFolderOfTheLastFileChosen) {
 
     answerNextFileDialog(firstFolder + u("/plan.mag"));
     EXPECT_EQ(dialogs.getFileName(nullptr, Save, u("Mag_Lv5")), firstFolder + u("/plan.mag"));
+    EXPECT_EQ(saveFolder(), home) << "chosen, but not saved yet";
+    dialogs.fileUsed(firstFolder + u("/plan.mag"));
     EXPECT_EQ(openFolder(), firstFolder);
     EXPECT_EQ(saveFolder(), firstFolder);
     const auto nextSave = dialogs.makeFileDialog(nullptr, Save, u("Varuna_Lv10"));
@@ -170,6 +174,7 @@ TEST_F(QtDialogsTest, FileDialogsOpenInTheFolderOfTheLastFileChosen) {
     existing.close();
     answerNextFileDialog(existing.fileName());
     EXPECT_EQ(dialogs.getFileName(nullptr, Open, {}), existing.fileName());
+    dialogs.fileUsed(existing.fileName());
     EXPECT_EQ(saveFolder(), secondFolder) << "opening a file moves the save dialog too";
 }
 

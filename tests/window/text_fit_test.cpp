@@ -145,6 +145,7 @@ class CollectingUi final : public PlannerUi {
     void resetInputs() override {}
     std::optional<std::string> askSaveFileName(const std::string&) override { return {}; }
     std::optional<std::string> askOpenFileName() override { return {}; }
+    void fileUsed(const std::string&) override {}
 
   private:
     ShownTexts& shown_;
