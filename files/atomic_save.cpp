@@ -220,13 +220,16 @@ TryResult saveThroughNewFile(const ResolvedPath& target, std::string_view bytes,
         }
         return failed(error, FileCause::kCannotCreate, untouched);
     }
-    std::size_t written = 0;
-    if (const int error = writeFromStart(file.fd(), bytes, written)) {
-        return failed(error, FileCause::kCannotWrite, untouched);
-    }
+    // The old file's owner, group, mode and attributes first: where the new file cannot take them
+    // the plan goes into the old file itself, and nothing has been written in vain. The file is
+    // open for writing, so whatever it now allows, the bytes still go in.
     if (target.exists &&
         takeAttributes(file.fd(), target.path, target.info) != AttributesTaken::kAll) {
         return {Ending::kInPlace};
+    }
+    std::size_t written = 0;
+    if (const int error = writeFromStart(file.fd(), bytes, written)) {
+        return failed(error, FileCause::kCannotWrite, untouched);
     }
     // On the disk before it takes the target's name: a crash after that finds the whole new plan,
     // never an empty or partial file. A disk that fills up only now says so here.
