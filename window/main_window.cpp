@@ -55,7 +55,7 @@ const char* const kGuideNotOpened =
 
 Qt::Alignment qtAlignment(Alignment alignment) {
     switch (alignment) {
-        case Alignment::Centre:
+        case Alignment::Center:
             return Qt::AlignHCenter | Qt::AlignVCenter;
         case Alignment::Right:
             return Qt::AlignRight | Qt::AlignVCenter;
@@ -138,9 +138,9 @@ MainWindow::MainWindow(FileAccess& files, Dialogs& dialogs)
 
     applier_ = std::make_unique<DisplayApplier>(DisplayControls{
         .formName = &control<QLabel>(kFormName),
-        .pbNames = {&control<QLabel>(kCentrePbLabel), &control<QLabel>(kRightPbLabel),
+        .pbNames = {&control<QLabel>(kCenterPbLabel), &control<QLabel>(kRightPbLabel),
                     &control<QLabel>(kLeftPbLabel)},
-        .pbIcons = {&control<PictureBox>(kCentrePbIcon), &control<PictureBox>(kRightPbIcon),
+        .pbIcons = {&control<PictureBox>(kCenterPbIcon), &control<PictureBox>(kRightPbIcon),
                     &control<PictureBox>(kLeftPbIcon)},
         .triggers = {&control<QLabel>(kPbFullActionLabel), &control<QLabel>(kBossActionLabel),
                      &control<QLabel>(kNearDeathActionLabel), &control<QLabel>(kDeathActionLabel),
@@ -234,11 +234,11 @@ QWidget* MainWindow::createControl(const ControlDesign& design, QWidget* contain
         case ControlKind::CheckBox:
             return new QCheckBox(design.text, container);
         case ControlKind::FormPicture:
-            return new PictureBox(PictureBox::Look::FramedCentred, container);
+            return new PictureBox(PictureBox::Look::FramedCentered, container);
         case ControlKind::PbIcon:
             return new PictureBox(PictureBox::Look::FramedScaled, container);
         case ControlKind::TablePicture:
-            return new PictureBox(PictureBox::Look::PlainCentred, container);
+            return new PictureBox(PictureBox::Look::PlainCentered, container);
         case ControlKind::ProgressBar: {
             auto* bar = new QProgressBar(container);
             bar->setRange(0, 100);

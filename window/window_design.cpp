@@ -26,14 +26,14 @@ struct Row {
 // kItemRowLabels below.
 constexpr std::array kFixedControls{
     // Top row.
-    Row{"标签1", K::Label, "", 10, 10, 35, 20, "职业:", F::SongBold, A::Centre},
+    Row{"标签1", K::Label, "", 10, 10, 35, 20, "职业:", F::SongBold, A::Center},
     Row{"组合框1", K::ComboBox, "", 47, 10, 95, 20, ""},
-    Row{"标签2", K::Label, "", 150, 10, 20, 20, "ID:", F::SongBold, A::Centre},
+    Row{"标签2", K::Label, "", 150, 10, 20, 20, "ID:", F::SongBold, A::Center},
     Row{"组合框2", K::ComboBox, "", 173, 10, 95, 20, ""},
 
     // Form panel.
     Row{"分组框5", K::GroupBox, "", 10, 32, 190, 163, ""},
-    Row{"标签3", K::Label, "分组框5", 14, 12, 160, 20, "Mag", F::TahomaBold, A::Centre},
+    Row{"标签3", K::Label, "分组框5", 14, 12, 160, 20, "Mag", F::TahomaBold, A::Center},
     Row{"图片框1", K::FormPicture, "分组框5", 7, 37, 175, 118, ""},
 
     // Stats panel: level, synchro and IQ, then one row per stat with its progress bar.
@@ -74,20 +74,20 @@ constexpr std::array kFixedControls{
     Row{"标签54", K::Label, "分组框7", 99, 28, 25, 20, " － "},
     Row{"标签65", K::Label, "分组框7", 145, 28, 25, 20, " － "},
     Row{"图片框3", K::PbIcon, "分组框7", 8, 48, 52, 46, ""},
-    Row{"标签47", K::Label, "分组框7", 7, 94, 54, 20, "－", F::Song, A::Centre},
+    Row{"标签47", K::Label, "分组框7", 7, 94, 54, 20, "－", F::Song, A::Center},
     Row{"图片框4", K::PbIcon, "分组框7", 68, 48, 52, 46, ""},
-    Row{"标签49", K::Label, "分组框7", 67, 94, 54, 20, "－", F::Song, A::Centre},
+    Row{"标签49", K::Label, "分组框7", 67, 94, 54, 20, "－", F::Song, A::Center},
     Row{"图片框5", K::PbIcon, "分组框7", 128, 48, 52, 46, ""},
-    Row{"标签48", K::Label, "分组框7", 127, 94, 54, 20, "－", F::Song, A::Centre},
+    Row{"标签48", K::Label, "分组框7", 127, 94, 54, 20, "－", F::Song, A::Center},
 
     // Item panel: the column headers over the feeding-table picture.
     Row{"分组框3", K::GroupBox, "", 207, 32, 328, 280, ""},
-    Row{"标签43", K::Label, "分组框3", 71, 10, 25, 20, "SYN", F::Song, A::Centre},
-    Row{"标签58", K::Label, "分组框3", 100, 10, 25, 20, "IQ", F::Song, A::Centre},
-    Row{"标签59", K::Label, "分组框3", 129, 10, 25, 20, "DEF", F::Song, A::Centre},
-    Row{"标签60", K::Label, "分组框3", 158, 10, 25, 20, "POW", F::Song, A::Centre},
-    Row{"标签61", K::Label, "分组框3", 187, 10, 25, 20, "DEX", F::Song, A::Centre},
-    Row{"标签62", K::Label, "分组框3", 216, 10, 25, 20, "MIND", F::Song, A::Centre},
+    Row{"标签43", K::Label, "分组框3", 71, 10, 25, 20, "SYN", F::Song, A::Center},
+    Row{"标签58", K::Label, "分组框3", 100, 10, 25, 20, "IQ", F::Song, A::Center},
+    Row{"标签59", K::Label, "分组框3", 129, 10, 25, 20, "DEF", F::Song, A::Center},
+    Row{"标签60", K::Label, "分组框3", 158, 10, 25, 20, "POW", F::Song, A::Center},
+    Row{"标签61", K::Label, "分组框3", 187, 10, 25, 20, "DEX", F::Song, A::Center},
+    Row{"标签62", K::Label, "分组框3", 216, 10, 25, 20, "MIND", F::Song, A::Center},
     Row{"图片框2", K::TablePicture, "分组框3", 72, 31, 167, 241, ""},
 
     // Log and rules panel.
@@ -146,7 +146,7 @@ void appendItemRows(std::vector<ControlDesign>& design) {
                           QStringLiteral("1"), F::Song, A::Right});
         design.push_back({feedButtonName(item), K::Button, panel,
                           QRect(kFeedButtonLeft, top, kFeedButtonWidth, kItemRowHeight),
-                          QStringLiteral("Go"), F::Tahoma, A::Centre});
+                          QStringLiteral("Go"), F::Tahoma, A::Center});
     }
 }
 

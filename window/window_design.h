@@ -68,8 +68,8 @@ inline constexpr const char* kDeathActionLabel = "标签54";
 inline constexpr const char* kActionRateLabel = "标签65";
 inline constexpr const char* kLeftPbIcon = "图片框3";
 inline constexpr const char* kLeftPbLabel = "标签47";
-inline constexpr const char* kCentrePbIcon = "图片框4";
-inline constexpr const char* kCentrePbLabel = "标签49";
+inline constexpr const char* kCenterPbIcon = "图片框4";
+inline constexpr const char* kCenterPbLabel = "标签49";
 inline constexpr const char* kRightPbIcon = "图片框5";
 inline constexpr const char* kRightPbLabel = "标签48";
 // Item panel (the rows: itemLabelName, countBoxName, feedButtonName).
@@ -117,7 +117,7 @@ enum class ControlKind {
     Hyperlink,
 };
 
-enum class Alignment { Left, Centre, Right };
+enum class Alignment { Left, Center, Right };
 
 struct ControlDesign {
     QString name;

@@ -110,11 +110,11 @@ TEST_F(MainWindowTest, FrameOpensWithItsTopLeftCornerAtTheDesignPosition) {
 TEST_F(MainWindowTest, StartDisplay) {
     EXPECT_EQ(caption(kFormName), u("Mag"));
     EXPECT_EQ(find<QLabel>(kFormName).palette().color(QPalette::WindowText), QColor(Qt::black));
-    for (const char* pb : {kLeftPbLabel, kRightPbLabel, kCentrePbLabel}) {
+    for (const char* pb : {kLeftPbLabel, kRightPbLabel, kCenterPbLabel}) {
         EXPECT_EQ(caption(pb), u("－")) << pb;
     }
     const QImage emptySlot = pbIcon(1);
-    for (const char* icon : {kLeftPbIcon, kCentrePbIcon, kRightPbIcon}) {
+    for (const char* icon : {kLeftPbIcon, kCenterPbIcon, kRightPbIcon}) {
         EXPECT_EQ(find<PictureBox>(icon).picture(), emptySlot) << icon;
     }
     EXPECT_EQ(caption(kPbFullActionLabel), u(" － "));
@@ -174,8 +174,8 @@ TEST_F(MainWindowTest, FeedClickRefreshesAfterEverySingleFeeding) {
     feed(1, "11");
     EXPECT_EQ(caption(kFormName), u("Varuna"));
     EXPECT_EQ(find<PictureBox>(kFormPicture).picture(), formPicture(2));
-    EXPECT_EQ(find<PictureBox>(kCentrePbIcon).picture(), pbIcon(2));
-    EXPECT_EQ(caption(kCentrePbLabel), u("海蛇"));
+    EXPECT_EQ(find<PictureBox>(kCenterPbIcon).picture(), pbIcon(2));
+    EXPECT_EQ(caption(kCenterPbLabel), u("海蛇"));
     EXPECT_EQ(find<PictureBox>(kFeedTablePicture).picture(), feedTablePicture(2));
     EXPECT_TRUE(find<QPlainTextEdit>(kLogBox).toPlainText().contains(
         u("   小HP回复液×11\n=> Varuna ②(海蛇)\n")));
