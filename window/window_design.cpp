@@ -129,12 +129,12 @@ constexpr int kFeedButtonLeft = 291;
 constexpr int kFeedButtonWidth = 30;
 constexpr int kFirstItemLabel = 22;  // 标签22 names item 1
 
-QString utf8(const char* text) {
+QString fromUtf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
 void appendItemRows(std::vector<ControlDesign>& design) {
-    const QString panel = utf8(kItemPanel);
+    const QString panel = fromUtf8(kItemPanel);
     for (int item = 1; item <= kItemCount; ++item) {
         const int top = kItemRowTop + kItemRowPitch * (item - 1);
         const FeedItemInfo* info = findFeedItem(item);
@@ -153,11 +153,11 @@ void appendItemRows(std::vector<ControlDesign>& design) {
 std::vector<ControlDesign> buildDesign() {
     std::vector<ControlDesign> design;
     design.reserve(kFixedControls.size() + 3 * kItemCount);
-    const QString itemPanelPicture = utf8(kFeedTablePicture);
+    const QString itemPanelPicture = fromUtf8(kFeedTablePicture);
     for (const Row& row : kFixedControls) {
-        design.push_back({utf8(row.name), row.kind, utf8(row.container),
-                          QRect(row.left, row.top, row.width, row.height), utf8(row.text), row.font,
-                          row.alignment});
+        design.push_back({fromUtf8(row.name), row.kind, fromUtf8(row.container),
+                          QRect(row.left, row.top, row.width, row.height), fromUtf8(row.text),
+                          row.font, row.alignment});
         if (design.back().name == itemPanelPicture) {
             appendItemRows(design);
         }
@@ -206,13 +206,13 @@ std::span<const char* const> focusOrder() {
 }
 
 QString itemLabelName(int item) {
-    return utf8("标签") + QString::number(kFirstItemLabel + item - 1);
+    return fromUtf8("标签") + QString::number(kFirstItemLabel + item - 1);
 }
 QString countBoxName(int item) {
-    return utf8("编辑框") + QString::number(item);
+    return fromUtf8("编辑框") + QString::number(item);
 }
 QString feedButtonName(int item) {
-    return utf8("按钮") + QString::number(item);
+    return fromUtf8("按钮") + QString::number(item);
 }
 QString spinnerNameOf(const QString& countBoxName) {
     return countBoxName + QStringLiteral("Spinner");

@@ -25,6 +25,7 @@
 #include "files/mag_file.h"
 #include "files/qt_file_access.h"
 #include "planner/planner.h"
+#include "rules/gbk.h"
 #include "tests/support/child_process.h"
 #include "tests/support/mag_fixtures.h"
 #include "tests/support/planner_fakes.h"
@@ -39,7 +40,6 @@ using test::inChildProcess;
 using test::mountOwnDisk;
 using test::RecordingUi;
 using test::remountReadOnly;
-using test::utf8;
 
 std::string contents(const std::string& path) {
     QFile file(QString::fromStdString(path));
@@ -200,8 +200,9 @@ TEST_P(OpenSavePaths, OpenAndSaveTakeOnlyRegularFiles) {
     }
     if (pathCase.openReason != nullptr) {
         ASSERT_EQ(ui_.messages.size(), 1u);
-        EXPECT_EQ(utf8(ui_.messages[0].text), std::string("无法打开文件　　\r\n\r\n") +
-                                                  pathCase.openReason + "\r\n当前方案没有改变。");
+        EXPECT_EQ(gbkToUtf8(ui_.messages[0].text), std::string("无法打开文件　　\r\n\r\n") +
+                                                       pathCase.openReason +
+                                                       "\r\n当前方案没有改变。");
         EXPECT_RECORD_EQ(before, planner_.record());
     } else {
         EXPECT_TRUE(ui_.messages.empty());
@@ -217,8 +218,9 @@ TEST_P(OpenSavePaths, OpenAndSaveTakeOnlyRegularFiles) {
     planner_.onSaveMenu();
     if (pathCase.saveReason != nullptr) {
         ASSERT_EQ(ui_.messages.size(), 1u);
-        EXPECT_EQ(utf8(ui_.messages[0].text), std::string("方案未保存　　\r\n\r\n") +
-                                                  pathCase.saveReason + "\r\n当前方案没有改变。");
+        EXPECT_EQ(
+            gbkToUtf8(ui_.messages[0].text),
+            std::string("方案未保存　　\r\n\r\n") + pathCase.saveReason + "\r\n当前方案没有改变。");
         EXPECT_EQ(
             folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
             entriesBefore);
@@ -505,7 +507,7 @@ std::string changes(const std::map<std::string, std::string>& before,
 // The first line of a message and the cause under it: what this table is about, whatever else the
 // message goes on to say.
 std::string headAndCause(const std::string& gbkMessage) {
-    const std::string text = utf8(gbkMessage);
+    const std::string text = gbkToUtf8(gbkMessage);
     const std::size_t cause = text.find("\r\n\r\n");
     if (cause == std::string::npos) {
         return text;
@@ -658,7 +660,8 @@ TEST(OpenSaveLimit, APlanGrownPastTheLimitIsNotSavedAndTheOldFileStays) {
     planner.onSaveMenu();
 
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(utf8(ui.messages[0].text), "方案未保存　　\r\n\r\n文件过大\r\n当前方案没有改变。");
+    EXPECT_EQ(gbkToUtf8(ui.messages[0].text),
+              "方案未保存　　\r\n\r\n文件过大\r\n当前方案没有改变。");
     EXPECT_TRUE(contents(path) == old);  // not EXPECT_EQ: no 64 MiB diff on failure
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"plan.mag"});

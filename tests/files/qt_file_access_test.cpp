@@ -11,13 +11,12 @@
 #include <string>
 
 #include "files/mag_file.h"
+#include "rules/gbk.h"
 #include "tests/support/mag_fixtures.h"
 #include "tests/support/record_compare.h"
 
 namespace kelvane {
 namespace {
-
-using test::utf8;
 
 class QtFileAccessTest : public ::testing::Test {
   protected:
@@ -55,9 +54,9 @@ TEST_F(QtFileAccessTest, ASavedPlanReadsBackAndOpensAsTheSameRecord) {
               std::nullopt);
 
     const auto read = files_.readWhole(target, kMaxMagFileBytes);
-    ASSERT_TRUE(read.bytes.has_value()) << utf8(read.reason);
+    ASSERT_TRUE(read.bytes.has_value()) << gbkToUtf8(read.reason);
     const DecodedMagFile decoded = decodeMagFile(*read.bytes);
-    ASSERT_TRUE(decoded.record.has_value()) << utf8(decoded.reason);
+    ASSERT_TRUE(decoded.record.has_value()) << gbkToUtf8(decoded.reason);
     EXPECT_RECORD_EQ(original, *decoded.record);
     EXPECT_EQ(entries(), QStringList{"DEVA_Lv100.mag"});
 }
@@ -83,7 +82,7 @@ TEST_F(QtFileAccessTest, AGoodWriteReplacesTheOldFileWhole) {
 TEST_F(QtFileAccessTest, SavingIntoAFolderThatDoesNotExistCreatesNothing) {
     const auto reason = files_.writeAtomically(path("missing/deeper/plan.mag"), "bytes", 100);
     ASSERT_TRUE(reason.has_value());
-    EXPECT_EQ(utf8(*reason), "文件夹不存在");
+    EXPECT_EQ(gbkToUtf8(*reason), "文件夹不存在");
     EXPECT_TRUE(entries().isEmpty());
 }
 
@@ -91,7 +90,7 @@ TEST_F(QtFileAccessTest, SavingOverAFolderFailsAndLeavesIt) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir("plan.mag"));
     const auto reason = files_.writeAtomically(path("plan.mag"), "bytes", 100);
     ASSERT_TRUE(reason.has_value());
-    EXPECT_EQ(utf8(*reason), "不是普通文件");
+    EXPECT_EQ(gbkToUtf8(*reason), "不是普通文件");
     EXPECT_EQ(entries(), QStringList{"plan.mag"});
     EXPECT_TRUE(QDir(dir_.filePath("plan.mag")).exists());
 }
@@ -120,7 +119,7 @@ TEST_F(QtFileAccessTest, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
         std::signal(SIGXFSZ, previousHandler);
 
         ASSERT_TRUE(reason.has_value()) << payload.size() << " bytes";
-        EXPECT_EQ(utf8(*reason), "无法写入文件");
+        EXPECT_EQ(gbkToUtf8(*reason), "无法写入文件");
         EXPECT_EQ(contents(target), old) << payload.size() << " bytes";
         EXPECT_EQ(entries(), QStringList{"plan.mag"}) << payload.size() << " bytes";
     }
@@ -132,7 +131,7 @@ TEST_F(QtFileAccessTest, ReadTakesAFileOfExactlyTheLimitAndRefusesOneByteMore) {
     EXPECT_TRUE(files_.readWhole(target, 100).bytes.has_value());
     const auto read = files_.readWhole(target, 99);
     EXPECT_FALSE(read.bytes.has_value());
-    EXPECT_EQ(utf8(read.reason), "文件过大");
+    EXPECT_EQ(gbkToUtf8(read.reason), "文件过大");
 }
 
 // Whatever is written reads back under the same bound: one byte more is refused before anything
@@ -143,7 +142,7 @@ TEST_F(QtFileAccessTest, WriteTakesBytesOfExactlyTheLimitAndRefusesOneByteMore) 
     put(target, old);
     const auto reason = files_.writeAtomically(target, std::string(101, 'x'), 100);
     ASSERT_TRUE(reason.has_value());
-    EXPECT_EQ(utf8(*reason), "文件过大");
+    EXPECT_EQ(gbkToUtf8(*reason), "文件过大");
     EXPECT_EQ(contents(target), old);
     EXPECT_EQ(entries(), QStringList{"plan.mag"});
 
@@ -160,7 +159,7 @@ TEST_F(QtFileAccessTest, A65MiBFileIsRefusedAsTooLarge) {
     }
     const auto read = files_.readWhole(target, kMaxMagFileBytes);
     EXPECT_FALSE(read.bytes.has_value());
-    EXPECT_EQ(utf8(read.reason), "文件过大");
+    EXPECT_EQ(gbkToUtf8(read.reason), "文件过大");
 }
 
 TEST_F(QtFileAccessTest, AnEmptyFileReadsAsNoBytes) {
@@ -174,22 +173,22 @@ TEST_F(QtFileAccessTest, AnEmptyFileReadsAsNoBytes) {
 TEST_F(QtFileAccessTest, MissingFilesAndFoldersAreNotRead) {
     auto read = files_.readWhole(path("nothing.mag"), kMaxMagFileBytes);
     EXPECT_FALSE(read.bytes.has_value());
-    EXPECT_EQ(utf8(read.reason), "文件不存在");
+    EXPECT_EQ(gbkToUtf8(read.reason), "文件不存在");
 
     ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.mag"));
     read = files_.readWhole(path("folder.mag"), kMaxMagFileBytes);
     EXPECT_FALSE(read.bytes.has_value());
-    EXPECT_EQ(utf8(read.reason), "不是普通文件");
+    EXPECT_EQ(gbkToUtf8(read.reason), "不是普通文件");
 
     // A folder of the path that is a file, or that is missing: said so, not taken for a missing
     // file.
     put(path("plain"), "x");
     read = files_.readWhole(path("plain/plan.mag"), kMaxMagFileBytes);
     EXPECT_FALSE(read.bytes.has_value());
-    EXPECT_EQ(utf8(read.reason), "路径中有一部分不是文件夹");
+    EXPECT_EQ(gbkToUtf8(read.reason), "路径中有一部分不是文件夹");
     read = files_.readWhole(path("missing/plan.mag"), kMaxMagFileBytes);
     EXPECT_FALSE(read.bytes.has_value());
-    EXPECT_EQ(utf8(read.reason), "文件夹不存在");
+    EXPECT_EQ(gbkToUtf8(read.reason), "文件夹不存在");
 }
 
 }  // namespace
