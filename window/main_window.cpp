@@ -22,9 +22,9 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QWidget>
-#include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "planner/count_text.h"
 #include "rules/lists.h"
@@ -319,7 +319,7 @@ void MainWindow::bindEvents() {
 }
 
 void MainWindow::setFocusOrder() {
-    const std::span<const char* const> order = focusOrder();
+    const std::vector<QString>& order = focusOrder();
     for (std::size_t k = 0; k + 1 < order.size(); ++k) {
         setTabOrder(&control<QWidget>(order[k]), &control<QWidget>(order[k + 1]));
     }

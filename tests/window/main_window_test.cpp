@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStringDecoder>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -251,16 +252,23 @@ TEST_F(MainWindowTest, CountBoxTakesOnlyTypedDigitsAndItsSpinnerStaysInRange) {
 TEST_F(MainWindowTest, TabKeyFollowsTheDesignedOrder) {
     feed(1, "1");  // enables the store and undo buttons: a disabled button takes no focus
     showActive();
-    const auto order = focusOrder();
+    const std::vector<QString>& order = focusOrder();
+    // The order as the design writes it, in its own names.
+    EXPECT_EQ(
+        QStringList(order.begin(), order.end()),
+        u("组合框1 组合框2 编辑框1 按钮1 编辑框2 按钮2 编辑框3 按钮3 编辑框4 按钮4 编辑框5 按钮5 "
+          "编辑框6 按钮6 编辑框7 按钮7 编辑框8 按钮8 编辑框9 按钮9 编辑框10 按钮10 编辑框11 "
+          "按钮11 组合框3 按钮12 选择框1 按钮13 按钮14")
+            .split(QLatin1Char(' ')));
     find<QWidget>(order.front()).setFocus(Qt::TabFocusReason);
     for (std::size_t k = 1; k < order.size(); ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), u(order[k]))
-            << "after " << order[k - 1];
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), order[k])
+            << "after " << order[k - 1].toStdString();
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), u(order.front())) << "Tab goes round";
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), order.front()) << "Tab goes round";
 }
 
 TEST_F(MainWindowTest, SpecialFormNameIsRedUntilUndone) {
