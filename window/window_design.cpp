@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "assets/pictures.h"
 #include "rules/lists.h"
 #include "window/gbk_text.h"
 
@@ -88,7 +89,8 @@ constexpr std::array kFixedControls{
     Row{kPowHeader, K::Label, kItemPanel, 158, 10, 25, 20, "POW", F::Song, A::Center},
     Row{kDexHeader, K::Label, kItemPanel, 187, 10, 25, 20, "DEX", F::Song, A::Center},
     Row{kMindHeader, K::Label, kItemPanel, 216, 10, 25, 20, "MIND", F::Song, A::Center},
-    Row{kFeedTablePicture, K::TablePicture, kItemPanel, 72, 31, 167, 241, ""},
+    Row{kFeedTablePicture, K::TablePicture, kItemPanel, 72, 31, kFeedTablePictureWidth,
+        kFeedTablePictureHeight, ""},
 
     // Log and rules panel.
     Row{kLogPanel, K::GroupBox, "", 542, 32, 192, 280, ""},
