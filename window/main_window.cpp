@@ -396,7 +396,7 @@ void MainWindow::showChoices(int classIndex, int idIndex, bool storeEveryTime) {
 
 void MainWindow::resetInputs() {
     for (int item = 1; item <= kItemCount; ++item) {
-        control<QLineEdit>(countBoxName(item)).setText(QStringLiteral("1"));
+        control<QLineEdit>(countBoxName(item)).setText(fromGbk(kFirstCountText));
     }
     toolkit::selectByText(control<QComboBox>(kCellList), fromGbk(magCellPrompt()));
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "assets/pictures.h"
+#include "planner/count_text.h"
 #include "rules/lists.h"
 #include "window/gbk_text.h"
 
@@ -145,7 +146,7 @@ void appendItemRows(std::vector<ControlDesign>& design) {
                           info != nullptr ? fromGbk(info->caption) : QString(), F::Song, A::Left});
         design.push_back({countBoxName(item), K::CountBox, panel,
                           QRect(kCountBoxLeft, top, kCountBoxWidth, kItemRowHeight),
-                          QStringLiteral("1"), F::Song, A::Right});
+                          fromGbk(kFirstCountText), F::Song, A::Right});
         design.push_back({feedButtonName(item), K::Button, panel,
                           QRect(kFeedButtonLeft, top, kFeedButtonWidth, kItemRowHeight),
                           QStringLiteral("Go"), F::Tahoma, A::Center});
