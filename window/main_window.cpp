@@ -46,7 +46,6 @@
 namespace kelvane {
 namespace {
 
-const char* const kDesignCaption = "Kelvane MAG";
 // The user's guide, installed beside the program, and the link's caption.
 const char* const kGuideName = "kelvane-mag-guide.html";
 const char* const kGuideCaption = "使用说明";
@@ -128,7 +127,6 @@ MainWindow::MainWindow(FileAccess& files, Dialogs& dialogs)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromUtf8(kDesignCaption));
     buildMenus();
     buildControls();
     fillLists();
