@@ -33,8 +33,9 @@ constexpr std::array<FamilyRange, 6> kFamilyRanges{{
 }};
 
 // The colour of the core stone tells the feeding table, the same for every family.
-constexpr std::array<double, kFeedTableCount + 1> kFeedTableHue{0,   210, 140, 185, 225,
-                                                                280, 350, 28,  320};
+constexpr std::array<double, kFeedTableCount + 1> kFeedTableHue{
+    0, 210, 140, 185, 225, 280, 350, 28, 320,
+};
 
 QColor feedTableColour(int feedTable) {
     if (feedTable == 1) {
