@@ -46,7 +46,7 @@ std::array<int, kFieldCount> fieldsOf(const GrowthDeltas& d) {
 }  // namespace
 
 QImage feedTablePicture(int feedTableIndex) {
-    if (feedTableIndex < 1 || feedTableIndex > kFeedTablePictureCount) {
+    if (feedTableIndex < 1 || feedTableIndex > kFeedTableCount) {
         return {};
     }
     QImage image(kFeedTablePictureWidth, kFeedTablePictureHeight, QImage::Format_RGB32);

@@ -35,7 +35,7 @@ QImage decodeJpeg(const QByteArray& bytes) {
 }  // namespace
 
 QByteArray formPictureBytes(int formIndex) {
-    if (formIndex < 1 || formIndex > kFormPictureCount) {
+    if (formIndex < 1 || formIndex > kFormCount) {
         return {};
     }
     return readResource(

@@ -3,25 +3,28 @@
 #include <QByteArray>
 #include <QImage>
 
+#include "rules/form_catalogue.h"
+#include "rules/growth_table.h"
+#include "rules/lists.h"
+
 namespace kelvane {
 
-// The pictures the planner window shows, looked up by number. Form pictures and PB icons are JPEG
-// files carried in the program's resources (drawn by tools/picture_generator, see
-// assets/README.md); the feeding-table pictures are drawn from the growth table when asked for, so
-// they always show exactly what the feeding step uses. Every function returns a null image or an
-// empty byte array for a number outside its range. Call them from the GUI thread, once a
-// QGuiApplication exists (the feeding-table pictures need its fonts).
+// The pictures the planner window shows, looked up by number: a form picture for each form
+// (kFormCount), a PB icon for each PB icon number (kPbIconCount, see pbIconNumber) and a chart for
+// each feeding table (kFeedTableCount). Form pictures and PB icons are JPEG files carried in the
+// program's resources (drawn by tools/picture_generator, see assets/README.md); the feeding-table
+// pictures are drawn from the growth table when asked for, so they always show exactly what the
+// feeding step uses. Every function returns a null image or an empty byte array for a number
+// outside its range. Call them from the GUI thread, once a QGuiApplication exists (the
+// feeding-table pictures need its fonts).
 
-inline constexpr int kFormPictureCount = 75;
 inline constexpr int kFormPictureWidth = 150;
 inline constexpr int kFormPictureHeight = 113;
 
-// Numbered 1..7 for "－", "海蛇", "海豚", "女神", "角鹿", "神像", "双子".
-inline constexpr int kPbIconCount = 7;
 inline constexpr int kPbIconWidth = 55;
 inline constexpr int kPbIconHeight = 48;
 
-inline constexpr int kFeedTablePictureCount = 8;
+// The chart's size, which the window's picture box for it takes as its own.
 inline constexpr int kFeedTablePictureWidth = 167;
 inline constexpr int kFeedTablePictureHeight = 241;
 

@@ -10,6 +10,9 @@ namespace kelvane {
 inline constexpr std::int32_t kMinCount = 1;
 inline constexpr std::int32_t kMaxCount = 100;
 
+// What every count box holds when the window opens and after Reset.
+inline constexpr std::string_view kFirstCountText = "1";
+
 // The value of a count box's content: a decimal number with an optional sign and fraction, after
 // optional leading blanks. A content that begins with a number and goes on with anything else
 // ("12x", "1e2") gives that leading number; an empty or non-numeric content gives 0.

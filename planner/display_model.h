@@ -12,7 +12,7 @@
 namespace kelvane {
 
 // The PB slots in the order the refresh writes them.
-enum PbSlot : std::size_t { kCentrePb, kRightPb, kLeftPb, kPbSlotCount };
+enum PbSlot : std::size_t { kCenterPb, kRightPb, kLeftPb, kPbSlotCount };
 
 // The four stats in record order.
 enum Stat : std::size_t { kDef, kPow, kDex, kMind, kStatCount };

@@ -19,6 +19,7 @@ const std::string& emptyPbSlot();
 std::span<const std::string> pbWords();
 
 // PB icon number: 1 for "－", 2..7 for the six words in order, 0 when the text is none of them.
+inline constexpr int kPbIconCount = 1 + kPbWordCount;
 int pbIconNumber(const std::string& gbkText);
 
 // One row of the item panel. Texts are GBK.

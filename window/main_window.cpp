@@ -22,9 +22,9 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QWidget>
-#include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "planner/count_text.h"
 #include "rules/lists.h"
@@ -46,7 +46,6 @@
 namespace kelvane {
 namespace {
 
-const char* const kDesignCaption = "Kelvane MAG";
 // The user's guide, installed beside the program, and the link's caption.
 const char* const kGuideName = "kelvane-mag-guide.html";
 const char* const kGuideCaption = "使用说明";
@@ -55,7 +54,7 @@ const char* const kGuideNotOpened =
 
 Qt::Alignment qtAlignment(Alignment alignment) {
     switch (alignment) {
-        case Alignment::Centre:
+        case Alignment::Center:
             return Qt::AlignHCenter | Qt::AlignVCenter;
         case Alignment::Right:
             return Qt::AlignRight | Qt::AlignVCenter;
@@ -128,7 +127,6 @@ MainWindow::MainWindow(FileAccess& files, Dialogs& dialogs)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromUtf8(kDesignCaption));
     buildMenus();
     buildControls();
     fillLists();
@@ -138,9 +136,9 @@ MainWindow::MainWindow(FileAccess& files, Dialogs& dialogs)
 
     applier_ = std::make_unique<DisplayApplier>(DisplayControls{
         .formName = &control<QLabel>(kFormName),
-        .pbNames = {&control<QLabel>(kCentrePbLabel), &control<QLabel>(kRightPbLabel),
+        .pbNames = {&control<QLabel>(kCenterPbLabel), &control<QLabel>(kRightPbLabel),
                     &control<QLabel>(kLeftPbLabel)},
-        .pbIcons = {&control<PictureBox>(kCentrePbIcon), &control<PictureBox>(kRightPbIcon),
+        .pbIcons = {&control<PictureBox>(kCenterPbIcon), &control<PictureBox>(kRightPbIcon),
                     &control<PictureBox>(kLeftPbIcon)},
         .triggers = {&control<QLabel>(kPbFullActionLabel), &control<QLabel>(kBossActionLabel),
                      &control<QLabel>(kNearDeathActionLabel), &control<QLabel>(kDeathActionLabel),
@@ -234,11 +232,11 @@ QWidget* MainWindow::createControl(const ControlDesign& design, QWidget* contain
         case ControlKind::CheckBox:
             return new QCheckBox(design.text, container);
         case ControlKind::FormPicture:
-            return new PictureBox(PictureBox::Look::FramedCentred, container);
+            return new PictureBox(PictureBox::Look::FramedCentered, container);
         case ControlKind::PbIcon:
             return new PictureBox(PictureBox::Look::FramedScaled, container);
         case ControlKind::TablePicture:
-            return new PictureBox(PictureBox::Look::PlainCentred, container);
+            return new PictureBox(PictureBox::Look::PlainCentered, container);
         case ControlKind::ProgressBar: {
             auto* bar = new QProgressBar(container);
             bar->setRange(0, 100);
@@ -319,7 +317,7 @@ void MainWindow::bindEvents() {
 }
 
 void MainWindow::setFocusOrder() {
-    const std::span<const char* const> order = focusOrder();
+    const std::vector<QString>& order = focusOrder();
     for (std::size_t k = 0; k + 1 < order.size(); ++k) {
         setTabOrder(&control<QWidget>(order[k]), &control<QWidget>(order[k + 1]));
     }
@@ -396,7 +394,7 @@ void MainWindow::showChoices(int classIndex, int idIndex, bool storeEveryTime) {
 
 void MainWindow::resetInputs() {
     for (int item = 1; item <= kItemCount; ++item) {
-        control<QLineEdit>(countBoxName(item)).setText(QStringLiteral("1"));
+        control<QLineEdit>(countBoxName(item)).setText(fromGbk(kFirstCountText));
     }
     toolkit::selectByText(control<QComboBox>(kCellList), fromGbk(magCellPrompt()));
 }

@@ -16,7 +16,7 @@ void PictureBox::setPicture(const QImage& picture) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const bool framed = look_ != Look::PlainCentred;
+    const bool framed = look_ != Look::PlainCentered;
     // The border takes the outermost pixel; the picture goes inside it.
     const QRect inner = framed ? rect().adjusted(1, 1, -1, -1) : rect();
     if (framed) {

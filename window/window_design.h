@@ -18,9 +18,9 @@ inline constexpr int kClientHeight = 433;
 inline constexpr int kWindowLeft = 50;  // top-left of the frame on the screen
 inline constexpr int kWindowTop = 50;
 
-// The design names of the controls, each under one name that says what the control is, for the
-// code that reaches a control by its name. The tables in window_design.cpp keep the design's own
-// names, row for row.
+// The design names of the controls, each written here once under a name that says what the control
+// is; the design table in window_design.cpp and every piece of code that reaches a control name it
+// by these.
 // Top row.
 inline constexpr const char* kClassCaption = "标签1";
 inline constexpr const char* kClassList = "组合框1";
@@ -68,8 +68,8 @@ inline constexpr const char* kDeathActionLabel = "标签54";
 inline constexpr const char* kActionRateLabel = "标签65";
 inline constexpr const char* kLeftPbIcon = "图片框3";
 inline constexpr const char* kLeftPbLabel = "标签47";
-inline constexpr const char* kCentrePbIcon = "图片框4";
-inline constexpr const char* kCentrePbLabel = "标签49";
+inline constexpr const char* kCenterPbIcon = "图片框4";
+inline constexpr const char* kCenterPbLabel = "标签49";
 inline constexpr const char* kRightPbIcon = "图片框5";
 inline constexpr const char* kRightPbLabel = "标签48";
 // Item panel (the rows: itemLabelName, countBoxName, feedButtonName).
@@ -117,7 +117,7 @@ enum class ControlKind {
     Hyperlink,
 };
 
-enum class Alignment { Left, Centre, Right };
+enum class Alignment { Left, Center, Right };
 
 struct ControlDesign {
     QString name;
@@ -149,7 +149,7 @@ struct MenuDesign {
 std::span<const MenuDesign> menuDesign();
 
 // The Tab key's order through the controls; every other control takes no focus from the keyboard.
-std::span<const char* const> focusOrder();
+const std::vector<QString>& focusOrder();
 
 // Names of the controls that the handlers and the refresh use.
 QString itemLabelName(int item);                     // 标签22 .. 标签32

@@ -105,7 +105,7 @@ TEST_P(FeedTablePicture, GridLinesSitWhereThePanelRowsAreAndNowhereElse) {
     }
 }
 
-TEST_P(FeedTablePicture, EveryCellShowsItsValueInItsColourCentred) {
+TEST_P(FeedTablePicture, EveryCellShowsItsValueInItsColourCentered) {
     const int table = GetParam();
     const QImage image = feedTablePicture(table).convertToFormat(QImage::Format_RGB32);
     for (int item = 1; item <= 11; ++item) {

@@ -70,7 +70,7 @@ double thumbnailDistance(const QImage& a, const QImage& b) {
 }
 
 TEST(FormPictures, EveryFormHasAJpegOfTheWindowSizeOnBlack) {
-    for (int k = 1; k <= kFormPictureCount; ++k) {
+    for (int k = 1; k <= kFormCount; ++k) {
         SCOPED_TRACE(k);
         const QByteArray bytes = formPictureBytes(k);
         ASSERT_TRUE(isJpegFile(bytes));
@@ -87,14 +87,14 @@ TEST(FormPictures, EveryFormHasAJpegOfTheWindowSizeOnBlack) {
 
 TEST(FormPictures, NoTwoFormsLookAlike) {
     std::vector<QImage> pictures;
-    for (int k = 1; k <= kFormPictureCount; ++k) {
+    for (int k = 1; k <= kFormCount; ++k) {
         pictures.push_back(formPicture(k));
     }
     double closest = 1e9;
     int closestA = 0;
     int closestB = 0;
-    for (int a = 0; a < kFormPictureCount; ++a) {
-        for (int b = a + 1; b < kFormPictureCount; ++b) {
+    for (int a = 0; a < kFormCount; ++a) {
+        for (int b = a + 1; b < kFormCount; ++b) {
             const double d = thumbnailDistance(pictures[static_cast<std::size_t>(a)],
                                                pictures[static_cast<std::size_t>(b)]);
             if (d < closest) {
@@ -167,8 +167,7 @@ TEST(PbIcons, TheEmptySlotIsEmptyAndEveryPbHasAManyColouredEmblem) {
 TEST(Pictures, TheResourcesHoldExactlyTheNumberedSets) {
     ASSERT_FALSE(
         formPictureBytes(1).isEmpty());  // the resources are registered by the first look-up
-    EXPECT_EQ(QDir(QStringLiteral(":/kelvane/forms")).entryList(QDir::Files).size(),
-              kFormPictureCount);
+    EXPECT_EQ(QDir(QStringLiteral(":/kelvane/forms")).entryList(QDir::Files).size(), kFormCount);
     EXPECT_EQ(QDir(QStringLiteral(":/kelvane/pb")).entryList(QDir::Files).size(), kPbIconCount);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/little_endian.h"
+#include "rules/gbk.h"
 #include "rules/mag_record_fields.h"
 #include "tests/support/mag_fixtures.h"
 #include "tests/support/record_compare.h"
@@ -22,7 +23,6 @@ namespace kelvane {
 namespace {
 
 using test::gbk;
-using test::utf8;
 
 std::string int32Bytes(std::int32_t value) {
     std::string bytes;
@@ -66,7 +66,7 @@ TEST_P(MagFileRoundTrip, GivesBackEveryFieldAndTheSameBytes) {
     ASSERT_EQ(checkMagRecord(original), std::nullopt);
     const std::string bytes = encodeMagFile(original);
     const DecodedMagFile decoded = decodeMagFile(bytes);
-    ASSERT_TRUE(decoded.record.has_value()) << utf8(decoded.reason);
+    ASSERT_TRUE(decoded.record.has_value()) << gbkToUtf8(decoded.reason);
     EXPECT_TRUE(decoded.reason.empty());
     EXPECT_RECORD_EQ(original, *decoded.record);
     EXPECT_EQ(encodeMagFile(*decoded.record), bytes);
@@ -79,9 +79,9 @@ TEST(MagFileRoundTrip, EmptyFormPbComesBackEmptyAndEmptySlotsComeBackAsTheSlot) 
     const DecodedMagFile decoded = decodeMagFile(encodeMagFile(startRecord()));
     ASSERT_TRUE(decoded.record.has_value());
     EXPECT_EQ(decoded.record->formPb, "");
-    EXPECT_EQ(utf8(decoded.record->centerPb), "－");
-    EXPECT_EQ(utf8(decoded.record->rightPb), "－");
-    EXPECT_EQ(utf8(decoded.record->leftPb), "－");
+    EXPECT_EQ(gbkToUtf8(decoded.record->centerPb), "－");
+    EXPECT_EQ(gbkToUtf8(decoded.record->rightPb), "－");
+    EXPECT_EQ(gbkToUtf8(decoded.record->leftPb), "－");
 }
 
 TEST(MagFileRoundTrip, LongLogKeepsEveryCrLf) {
@@ -110,14 +110,14 @@ TEST(MagFileLimits, AFileOfExactlyTheLimitOpensAndOneByteMoreDoesNot) {
     bytes = encodeMagFile(mag);
     const DecodedMagFile decoded = decodeMagFile(bytes);
     EXPECT_FALSE(decoded.record.has_value());
-    EXPECT_EQ(utf8(decoded.reason), "文件过大");
+    EXPECT_EQ(gbkToUtf8(decoded.reason), "文件过大");
 }
 
 TEST(MagFileLimits, A65MiBBufferIsRefusedAsTooLarge) {
     const std::string bytes(65u * 1024u * 1024u, '\x01');
     const DecodedMagFile decoded = decodeMagFile(bytes);
     EXPECT_FALSE(decoded.record.has_value());
-    EXPECT_EQ(utf8(decoded.reason), "文件过大");
+    EXPECT_EQ(gbkToUtf8(decoded.reason), "文件过大");
 }
 
 TEST(MagFileDamage, EveryTruncationPointIsRefusedAsCutShort) {
@@ -126,7 +126,8 @@ TEST(MagFileDamage, EveryTruncationPointIsRefusedAsCutShort) {
         for (std::size_t length = 1; length < bytes.size(); ++length) {
             const DecodedMagFile decoded = decodeMagFile(bytes.substr(0, length));
             ASSERT_FALSE(decoded.record.has_value()) << sample.name << " cut at " << length;
-            ASSERT_EQ(utf8(decoded.reason), "文件不完整") << sample.name << " cut at " << length;
+            ASSERT_EQ(gbkToUtf8(decoded.reason), "文件不完整")
+                << sample.name << " cut at " << length;
         }
     }
 }
@@ -252,7 +253,7 @@ class MagFileDamage : public ::testing::TestWithParam<DamageCase> {};
 TEST_P(MagFileDamage, IsRefusedWithItsReason) {
     const DecodedMagFile decoded = decodeMagFile(GetParam().bytes());
     EXPECT_FALSE(decoded.record.has_value());
-    EXPECT_EQ(utf8(decoded.reason), GetParam().reason);
+    EXPECT_EQ(gbkToUtf8(decoded.reason), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MagFileDamage, ::testing::ValuesIn(damageCases()),
@@ -272,7 +273,7 @@ TEST(MagFileDamage, EveryFieldIsNamedInWordsNeverByItsMember) {
         } else {
             continue;  // the booleans have their rows above; a file's log holds any text it can
         }
-        const std::string reason = utf8(decodeMagFile(encodeMagFile(mag)).reason);
+        const std::string reason = gbkToUtf8(decodeMagFile(encodeMagFile(mag)).reason);
         EXPECT_EQ(reason.rfind(field.words, 0), 0u) << reason;
         EXPECT_EQ(reason.find(field.name), std::string::npos) << reason;
     }
@@ -306,7 +307,7 @@ TEST(MagFileDamage, AZeroByteInsideATextNeverBlamesAField) {
                     const std::string where =
                         sample.name + (insert ? " inserted at " : " at ") + std::to_string(offset);
                     ASSERT_FALSE(decoded.record.has_value()) << where;
-                    const std::string reason = utf8(decoded.reason);
+                    const std::string reason = gbkToUtf8(decoded.reason);
                     ASSERT_TRUE(reason == "文件已损坏" || reason == "方案之后还有多余的数据")
                         << where << ": " << reason;
                 }
@@ -322,7 +323,7 @@ TEST(MagRecordCheck, ATextWithAZeroByteIsNotARecordToSave) {
     mag.feedLog += std::string("\0x", 2);
     const auto reason = checkMagRecord(mag);
     ASSERT_TRUE(reason.has_value());
-    EXPECT_EQ(utf8(*reason), "喂养记录中有零字节");
+    EXPECT_EQ(gbkToUtf8(*reason), "喂养记录中有零字节");
 }
 
 TEST(MagRecordCheck, AValueInitialisedRecordIsRefused) {
@@ -347,7 +348,7 @@ TEST(MagFileSeeds, TheFuzzerSeedsOpenAsTheirRecords) {
         ASSERT_TRUE(in) << seed.file;
         const std::string bytes{std::istreambuf_iterator<char>(in), {}};
         const DecodedMagFile decoded = decodeMagFile(bytes);
-        ASSERT_TRUE(decoded.record.has_value()) << seed.file << ": " << utf8(decoded.reason);
+        ASSERT_TRUE(decoded.record.has_value()) << seed.file << ": " << gbkToUtf8(decoded.reason);
         EXPECT_TRUE(test::recordsEqual(seed.record, *decoded.record)) << seed.file;
     }
 }

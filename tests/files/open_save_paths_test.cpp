@@ -32,6 +32,7 @@
 #include "files/mag_file.h"
 #include "files/qt_file_access.h"
 #include "planner/planner.h"
+#include "rules/gbk.h"
 #include "tests/support/child_process.h"
 #include "tests/support/mag_fixtures.h"
 #include "tests/support/planner_fakes.h"
@@ -47,7 +48,6 @@ using test::inChildProcess;
 using test::mountOwnDisk;
 using test::RecordingUi;
 using test::remountReadOnly;
-using test::utf8;
 
 std::string contents(const std::string& path) {
     QFile file(QString::fromStdString(path));
@@ -208,8 +208,9 @@ TEST_P(OpenSavePaths, OpenAndSaveTakeOnlyRegularFiles) {
     }
     if (pathCase.openReason != nullptr) {
         ASSERT_EQ(ui_.messages.size(), 1u);
-        EXPECT_EQ(utf8(ui_.messages[0].text), std::string("无法打开文件　　\r\n\r\n") +
-                                                  pathCase.openReason + "\r\n当前方案没有改变。");
+        EXPECT_EQ(gbkToUtf8(ui_.messages[0].text), std::string("无法打开文件　　\r\n\r\n") +
+                                                       pathCase.openReason +
+                                                       "\r\n当前方案没有改变。");
         EXPECT_RECORD_EQ(before, planner_.record());
     } else {
         EXPECT_TRUE(ui_.messages.empty());
@@ -226,9 +227,9 @@ TEST_P(OpenSavePaths, OpenAndSaveTakeOnlyRegularFiles) {
     if (pathCase.saveReason != nullptr) {
         ASSERT_EQ(ui_.messages.size(), 1u);
         // Nothing there was a file to keep.
-        EXPECT_EQ(utf8(ui_.messages[0].text), std::string("方案未保存　　\r\n\r\n") +
-                                                  pathCase.saveReason +
-                                                  "\r\n文件没有写入，也没有创建新文件。");
+        EXPECT_EQ(gbkToUtf8(ui_.messages[0].text), std::string("方案未保存　　\r\n\r\n") +
+                                                       pathCase.saveReason +
+                                                       "\r\n文件没有写入，也没有创建新文件。");
         EXPECT_EQ(
             folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
             entriesBefore);
@@ -566,7 +567,7 @@ std::string playCase(const CauseCase& causeCase, const std::string& folder) {
         report += opened == planBytes() ? "the plan" : "another plan";
     } else {
         report += std::string(opened == before ? "plan kept, " : "plan changed, ") +
-                  utf8(ui.messages.front().text);
+                  gbkToUtf8(ui.messages.front().text);
     }
     actAsSuperuserAgain();
     report += "\nopen changed: " + changes(atStart, nodesUnder(folder), "");
@@ -580,7 +581,7 @@ std::string playCase(const CauseCase& causeCase, const std::string& folder) {
     ui.saveAnswers.push_back(path);
     planner.onSaveMenu();
     actAsSuperuserAgain();
-    report += "\nsave: " + (ui.messages.empty() ? "saved" : utf8(ui.messages.front().text));
+    report += "\nsave: " + (ui.messages.empty() ? "saved" : gbkToUtf8(ui.messages.front().text));
     report += "\nsave changed: " +
               changes(beforeSave, nodesUnder(folder), encodeMagFile(planner.record()));
     return report;
@@ -1034,7 +1035,7 @@ std::string playKeepCase(const KeepCase& keepCase, const std::string& folder) {
     ui.openAnswers.push_back(folder + "plan.mag");
     planner.onOpenMenu();
     if (!ui.messages.empty()) {
-        report += utf8(ui.messages.front().text);
+        report += gbkToUtf8(ui.messages.front().text);
     } else {
         report += encodeMagFile(planner.record()) == planBytes() ? "the plan" : "another plan";
     }
@@ -1043,7 +1044,7 @@ std::string playKeepCase(const KeepCase& keepCase, const std::string& folder) {
     ui.saveAnswers.push_back(folder + "plan.mag");
     planner.onSaveMenu();
     actAsSuperuserAgain();
-    report += "\nsave: " + (ui.messages.empty() ? "saved" : utf8(ui.messages.front().text));
+    report += "\nsave: " + (ui.messages.empty() ? "saved" : gbkToUtf8(ui.messages.front().text));
 
     const std::string newPlan = encodeMagFile(planner.record());
     for (const Watched& file : keepCase.watched) {
@@ -1150,7 +1151,7 @@ TEST(OpenSaveLimit, APlanGrownPastTheLimitIsNotSavedAndTheOldFileStays) {
     planner.onSaveMenu();
 
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(utf8(ui.messages[0].text),
+    EXPECT_EQ(gbkToUtf8(ui.messages[0].text),
               "方案未保存　　\r\n\r\n方案超过 64 MiB 的上限\r\n文件没有写入，原来的文件没有改变。");
     EXPECT_TRUE(contents(path) == old);  // not EXPECT_EQ: no 64 MiB diff on failure
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

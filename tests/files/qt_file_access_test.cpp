@@ -9,14 +9,13 @@
 #include <string>
 
 #include "files/mag_file.h"
+#include "rules/gbk.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/mag_fixtures.h"
 #include "tests/support/record_compare.h"
 
 namespace kelvane {
 namespace {
-
-using test::utf8;
 
 class QtFileAccessTest : public ::testing::Test {
   protected:
@@ -54,9 +53,9 @@ TEST_F(QtFileAccessTest, ASavedPlanReadsBackAndOpensAsTheSameRecord) {
               std::nullopt);
 
     const auto read = files_.readWhole(target, kMaxMagFileBytes);
-    ASSERT_TRUE(read.bytes.has_value()) << utf8(read.reason);
+    ASSERT_TRUE(read.bytes.has_value()) << gbkToUtf8(read.reason);
     const DecodedMagFile decoded = decodeMagFile(*read.bytes);
-    ASSERT_TRUE(decoded.record.has_value()) << utf8(decoded.reason);
+    ASSERT_TRUE(decoded.record.has_value()) << gbkToUtf8(decoded.reason);
     EXPECT_RECORD_EQ(original, *decoded.record);
     EXPECT_EQ(entries(), QStringList{"DEVA_Lv100.mag"});
 }
@@ -82,7 +81,7 @@ TEST_F(QtFileAccessTest, AGoodWriteReplacesTheOldFileWhole) {
 TEST_F(QtFileAccessTest, SavingIntoAFolderThatDoesNotExistCreatesNothing) {
     const auto failure = files_.writeAtomically(path("missing/deeper/plan.mag"), "bytes", 100);
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(utf8(failure->reason), "文件夹不存在");
+    EXPECT_EQ(gbkToUtf8(failure->reason), "文件夹不存在");
     EXPECT_EQ(failure->file, FileLeft::kNothingMade);
     EXPECT_TRUE(entries().isEmpty());
 }
@@ -91,7 +90,7 @@ TEST_F(QtFileAccessTest, SavingOverAFolderFailsAndLeavesIt) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir("plan.mag"));
     const auto failure = files_.writeAtomically(path("plan.mag"), "bytes", 100);
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(utf8(failure->reason), "不是普通文件");
+    EXPECT_EQ(gbkToUtf8(failure->reason), "不是普通文件");
     EXPECT_EQ(failure->file, FileLeft::kNothingMade) << "a folder is no file to keep";
     EXPECT_EQ(entries(), QStringList{"plan.mag"});
     EXPECT_TRUE(QDir(dir_.filePath("plan.mag")).exists());
@@ -114,7 +113,7 @@ TEST_F(QtFileAccessTest, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
             512, [&] { return files_.writeAtomically(target, payload, kMaxMagFileBytes); });
 
         ASSERT_TRUE(failure.has_value()) << payload.size() << " bytes";
-        EXPECT_EQ(utf8(failure->reason), "无法写入文件");
+        EXPECT_EQ(gbkToUtf8(failure->reason), "无法写入文件");
         EXPECT_EQ(failure->file, FileLeft::kOldFileKept);
         EXPECT_EQ(contents(target), old) << payload.size() << " bytes";
         EXPECT_EQ(entries(), QStringList{"plan.mag"}) << payload.size() << " bytes";
@@ -127,7 +126,7 @@ TEST_F(QtFileAccessTest, ReadTakesAFileOfExactlyTheLimitAndRefusesOneByteMore) {
     EXPECT_TRUE(files_.readWhole(target, 100).bytes.has_value());
     const auto read = files_.readWhole(target, 99);
     EXPECT_FALSE(read.bytes.has_value());
-    EXPECT_EQ(utf8(read.reason), "文件超过 99 字节的上限");
+    EXPECT_EQ(gbkToUtf8(read.reason), "文件超过 99 字节的上限");
 }
 
 // Whatever is written reads back under the same bound: one byte more is refused before anything
@@ -138,7 +137,7 @@ TEST_F(QtFileAccessTest, WriteTakesBytesOfExactlyTheLimitAndRefusesOneByteMore) 
     put(target, old);
     const auto failure = files_.writeAtomically(target, std::string(101, 'x'), 100);
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(utf8(failure->reason), "方案超过 100 字节的上限");
+    EXPECT_EQ(gbkToUtf8(failure->reason), "方案超过 100 字节的上限");
     EXPECT_EQ(failure->file, FileLeft::kOldFileKept);
     EXPECT_EQ(contents(target), old);
     EXPECT_EQ(entries(), QStringList{"plan.mag"});
@@ -156,7 +155,7 @@ TEST_F(QtFileAccessTest, A65MiBFileIsRefusedAsTooLarge) {
     }
     const auto read = files_.readWhole(target, kMaxMagFileBytes);
     EXPECT_FALSE(read.bytes.has_value());
-    EXPECT_EQ(utf8(read.reason), "文件超过 64 MiB 的上限");
+    EXPECT_EQ(gbkToUtf8(read.reason), "文件超过 64 MiB 的上限");
 }
 
 TEST_F(QtFileAccessTest, AnEmptyFileReadsAsNoBytes) {
@@ -170,22 +169,22 @@ TEST_F(QtFileAccessTest, AnEmptyFileReadsAsNoBytes) {
 TEST_F(QtFileAccessTest, MissingFilesAndFoldersAreNotRead) {
     auto read = files_.readWhole(path("nothing.mag"), kMaxMagFileBytes);
     EXPECT_FALSE(read.bytes.has_value());
-    EXPECT_EQ(utf8(read.reason), "文件不存在");
+    EXPECT_EQ(gbkToUtf8(read.reason), "文件不存在");
 
     ASSERT_TRUE(QDir(dir_.path()).mkdir("folder.mag"));
     read = files_.readWhole(path("folder.mag"), kMaxMagFileBytes);
     EXPECT_FALSE(read.bytes.has_value());
-    EXPECT_EQ(utf8(read.reason), "不是普通文件");
+    EXPECT_EQ(gbkToUtf8(read.reason), "不是普通文件");
 
     // A folder of the path that is a file, or that is missing: said so, not taken for a missing
     // file.
     put(path("plain"), "x");
     read = files_.readWhole(path("plain/plan.mag"), kMaxMagFileBytes);
     EXPECT_FALSE(read.bytes.has_value());
-    EXPECT_EQ(utf8(read.reason), "路径中有一部分不是文件夹");
+    EXPECT_EQ(gbkToUtf8(read.reason), "路径中有一部分不是文件夹");
     read = files_.readWhole(path("missing/plan.mag"), kMaxMagFileBytes);
     EXPECT_FALSE(read.bytes.has_value());
-    EXPECT_EQ(utf8(read.reason), "文件夹不存在");
+    EXPECT_EQ(gbkToUtf8(read.reason), "文件夹不存在");
 }
 
 }  // namespace

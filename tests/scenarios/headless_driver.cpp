@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "files/qt_file_access.h"
+#include "planner/count_text.h"
 #include "planner/display_model.h"
 #include "planner/planner.h"
 #include "planner/planner_ui.h"
@@ -50,7 +51,7 @@ class ShownItem {
 class HeadlessDriver : public ScenarioDriver, private PlannerUi {
   public:
     explicit HeadlessDriver(std::ostream& out) : out_(out) {
-        counts_.fill("1");
+        counts_.fill(std::string(kFirstCountText));
         planner_.onMainWindowCreated();
     }
 
@@ -144,7 +145,7 @@ class HeadlessDriver : public ScenarioDriver, private PlannerUi {
     }
 
     void resetInputs() override {
-        counts_.fill("1");
+        counts_.fill(std::string(kFirstCountText));
         cellList_.show(0);
     }
 

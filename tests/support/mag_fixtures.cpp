@@ -3,14 +3,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "rules/gbk.h"
 #include "rules/lists.h"
 
 namespace kelvane::test {
-
-std::string utf8(const std::string& gbkText) {
-    return gbkToUtf8(gbkText);
-}
 
 MagRecord startState() {
     return startRecord();

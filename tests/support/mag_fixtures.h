@@ -35,8 +35,4 @@ MagRecord extremeMag();
 // The records above, the long log kept to logLines lines.
 std::vector<NamedRecord> sampleRecords(int logLines);
 
-// UTF-8 to GBK and back, for writing expectations readably.
-using test::gbk;
-std::string utf8(const std::string& gbkText);
-
 }  // namespace kelvane::test

@@ -237,7 +237,7 @@ TEST_F(DesktopTest, TabStripEndsAboveThePageBoxesWithBothCaptionsWhole) {
     }
 }
 
-TEST_F(DesktopTest, CountBoxShowsThreeDigitsClearOfItsBorderAndCentredLikeALabel) {
+TEST_F(DesktopTest, CountBoxShowsThreeDigitsClearOfItsBorderAndCenteredLikeALabel) {
     QLineEdit& box = find<QLineEdit>(countBoxName(1));
     replaceContent(box, u("100"));
     QLabel label;

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStringDecoder>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -110,11 +111,11 @@ TEST_F(MainWindowTest, FrameOpensWithItsTopLeftCornerAtTheDesignPosition) {
 TEST_F(MainWindowTest, StartDisplay) {
     EXPECT_EQ(caption(kFormName), u("Mag"));
     EXPECT_EQ(find<QLabel>(kFormName).palette().color(QPalette::WindowText), QColor(Qt::black));
-    for (const char* pb : {kLeftPbLabel, kRightPbLabel, kCentrePbLabel}) {
+    for (const char* pb : {kLeftPbLabel, kRightPbLabel, kCenterPbLabel}) {
         EXPECT_EQ(caption(pb), u("－")) << pb;
     }
     const QImage emptySlot = pbIcon(1);
-    for (const char* icon : {kLeftPbIcon, kCentrePbIcon, kRightPbIcon}) {
+    for (const char* icon : {kLeftPbIcon, kCenterPbIcon, kRightPbIcon}) {
         EXPECT_EQ(find<PictureBox>(icon).picture(), emptySlot) << icon;
     }
     EXPECT_EQ(caption(kPbFullActionLabel), u(" － "));
@@ -174,8 +175,8 @@ TEST_F(MainWindowTest, FeedClickRefreshesAfterEverySingleFeeding) {
     feed(1, "11");
     EXPECT_EQ(caption(kFormName), u("Varuna"));
     EXPECT_EQ(find<PictureBox>(kFormPicture).picture(), formPicture(2));
-    EXPECT_EQ(find<PictureBox>(kCentrePbIcon).picture(), pbIcon(2));
-    EXPECT_EQ(caption(kCentrePbLabel), u("海蛇"));
+    EXPECT_EQ(find<PictureBox>(kCenterPbIcon).picture(), pbIcon(2));
+    EXPECT_EQ(caption(kCenterPbLabel), u("海蛇"));
     EXPECT_EQ(find<PictureBox>(kFeedTablePicture).picture(), feedTablePicture(2));
     EXPECT_TRUE(find<QPlainTextEdit>(kLogBox).toPlainText().contains(
         u("   小HP回复液×11\n=> Varuna ②(海蛇)\n")));
@@ -251,16 +252,23 @@ TEST_F(MainWindowTest, CountBoxTakesOnlyTypedDigitsAndItsSpinnerStaysInRange) {
 TEST_F(MainWindowTest, TabKeyFollowsTheDesignedOrder) {
     feed(1, "1");  // enables the store and undo buttons: a disabled button takes no focus
     showActive();
-    const auto order = focusOrder();
+    const std::vector<QString>& order = focusOrder();
+    // The order as the design writes it, in its own names.
+    EXPECT_EQ(
+        QStringList(order.begin(), order.end()),
+        u("组合框1 组合框2 编辑框1 按钮1 编辑框2 按钮2 编辑框3 按钮3 编辑框4 按钮4 编辑框5 按钮5 "
+          "编辑框6 按钮6 编辑框7 按钮7 编辑框8 按钮8 编辑框9 按钮9 编辑框10 按钮10 编辑框11 "
+          "按钮11 组合框3 按钮12 选择框1 按钮13 按钮14")
+            .split(QLatin1Char(' ')));
     find<QWidget>(order.front()).setFocus(Qt::TabFocusReason);
     for (std::size_t k = 1; k < order.size(); ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), u(order[k]))
-            << "after " << order[k - 1];
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), order[k])
+            << "after " << order[k - 1].toStdString();
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), u(order.front())) << "Tab goes round";
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), order.front()) << "Tab goes round";
 }
 
 TEST_F(MainWindowTest, SpecialFormNameIsRedUntilUndone) {

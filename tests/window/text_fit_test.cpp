@@ -65,8 +65,8 @@ struct NumberLabel {
 
 const TextLabel kTextLabels[] = {
     {kFormName, [](const DisplayModel& m) -> const std::string& { return m.formName; }},
-    {kCentrePbLabel,
-     [](const DisplayModel& m) -> const std::string& { return m.pbNames[kCentrePb]; }},
+    {kCenterPbLabel,
+     [](const DisplayModel& m) -> const std::string& { return m.pbNames[kCenterPb]; }},
     {kRightPbLabel,
      [](const DisplayModel& m) -> const std::string& { return m.pbNames[kRightPb]; }},
     {kLeftPbLabel, [](const DisplayModel& m) -> const std::string& { return m.pbNames[kLeftPb]; }},

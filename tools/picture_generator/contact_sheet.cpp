@@ -65,7 +65,7 @@ QImage drawContactSheet(const QString& assetsDir, int scale) {
     }
     // The feeding-table charts are drawn from the growth table, as the window shows them.
     const int tableY = iconY + iconRowHeight;
-    for (int t = 1; t <= kFeedTablePictureCount; ++t) {
+    for (int t = 1; t <= kFeedTableCount; ++t) {
         const QImage chart = feedTablePicture(t);
         const int x = kGap + (t - 1) * (chart.width() * scale + 3 * kGap);
         p.drawImage(QRect(x, tableY, chart.width() * scale, chart.height() * scale), chart);

@@ -10,6 +10,7 @@
 #include <numeric>
 
 #include "assets/pictures.h"
+#include "rules/growth_table.h"
 #include "tools/picture_generator/paint_kit.h"
 
 namespace kelvane::art {
@@ -32,13 +33,16 @@ constexpr std::array<FamilyRange, 6> kFamilyRanges{{
 }};
 
 // The colour of the core stone tells the feeding table, the same for every family.
-constexpr std::array<double, 9> kFeedTableHue{0, 210, 140, 185, 225, 280, 350, 28, 320};
+constexpr std::array<double, kFeedTableCount + 1> kFeedTableHue{
+    0, 210, 140, 185, 225, 280, 350, 28, 320,
+};
 
 QColor feedTableColour(int feedTable) {
     if (feedTable == 1) {
         return hsv(210, 0.12, 0.95);
     }
-    const double hue = (feedTable >= 1 && feedTable <= 8) ? kFeedTableHue[feedTable] : 0;
+    const double hue =
+        (feedTable >= 1 && feedTable <= kFeedTableCount) ? kFeedTableHue[feedTable] : 0;
     return hsv(hue, 0.85, 0.95);
 }
 

@@ -115,8 +115,8 @@ QPainterPath starPath(int points, qreal outer, qreal inner, qreal rotationDegree
                     [outer, inner](int i) { return i % 2 == 0 ? outer : inner; });
 }
 
-void drawGlow(QPainter& painter, QPointF centre, qreal radius, const QColor& colour) {
-    QRadialGradient gradient(centre, radius);
+void drawGlow(QPainter& painter, QPointF center, qreal radius, const QColor& colour) {
+    QRadialGradient gradient(center, radius);
     QColor mid = colour;
     mid.setAlphaF(colour.alphaF() * 0.35f);
     QColor none = colour;
@@ -127,14 +127,14 @@ void drawGlow(QPainter& painter, QPointF centre, qreal radius, const QColor& col
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(gradient);
-    painter.drawEllipse(centre, radius, radius);
+    painter.drawEllipse(center, radius, radius);
     painter.restore();
 }
 
-void drawGem(QPainter& painter, const QPainterPath& shape, QPointF centre, qreal radius,
+void drawGem(QPainter& painter, const QPainterPath& shape, QPointF center, qreal radius,
              const QColor& colour) {
     painter.save();
-    painter.translate(centre);
+    painter.translate(center);
     QRadialGradient body(QPointF(0, 0), radius * 1.15, QPointF(-radius * 0.35, -radius * 0.4));
     body.setColorAt(0.0, hsv(colour.hueF() * 360.0, colour.saturationF() * 0.25, 1.0));
     body.setColorAt(0.35, colour.lighter(125));
@@ -164,31 +164,31 @@ void drawShaded(QPainter& painter, const QPainterPath& shape, qreal baseY, qreal
     painter.restore();
 }
 
-void drawRing(QPainter& painter, QPointF centre, qreal radius, qreal width, const QColor& metal) {
+void drawRing(QPainter& painter, QPointF center, qreal radius, qreal width, const QColor& metal) {
     painter.save();
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(metal.darker(220), width + 1.2));
-    painter.drawEllipse(centre, radius, radius);
-    QConicalGradient shine(centre, 135);
+    painter.drawEllipse(center, radius, radius);
+    QConicalGradient shine(center, 135);
     shine.setColorAt(0.0, metal.lighter(160));
     shine.setColorAt(0.25, metal.darker(130));
     shine.setColorAt(0.5, metal.lighter(140));
     shine.setColorAt(0.75, metal.darker(150));
     shine.setColorAt(1.0, metal.lighter(160));
     painter.setPen(QPen(QBrush(shine), width * 0.6));
-    painter.drawEllipse(centre, radius, radius);
+    painter.drawEllipse(center, radius, radius);
     painter.restore();
 }
 
-void drawBead(QPainter& painter, QPointF centre, qreal radius, const QColor& colour) {
-    QRadialGradient gradient(centre, radius, centre + QPointF(-radius * 0.4, -radius * 0.4));
+void drawBead(QPainter& painter, QPointF center, qreal radius, const QColor& colour) {
+    QRadialGradient gradient(center, radius, center + QPointF(-radius * 0.4, -radius * 0.4));
     gradient.setColorAt(0.0, QColor(255, 255, 255));
     gradient.setColorAt(0.45, colour);
     gradient.setColorAt(1.0, colour.darker(250));
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(gradient);
-    painter.drawEllipse(centre, radius, radius);
+    painter.drawEllipse(center, radius, radius);
     painter.restore();
 }
 

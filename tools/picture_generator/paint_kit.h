@@ -31,11 +31,11 @@ QPainterPath polygonPath(int sides, qreal radius, qreal rotationDegrees = 0);
 QPainterPath starPath(int points, qreal outer, qreal inner, qreal rotationDegrees = 0);
 
 // A soft light around a point: colour fading out to nothing at radius.
-void drawGlow(QPainter& painter, QPointF centre, qreal radius, const QColor& colour);
+void drawGlow(QPainter& painter, QPointF center, qreal radius, const QColor& colour);
 
 // Fills a shape like a cut stone lit from the upper left: pale highlight, body colour, dark rim,
 // then a thin bright edge and a specular fleck.
-void drawGem(QPainter& painter, const QPainterPath& shape, QPointF centre, qreal radius,
+void drawGem(QPainter& painter, const QPainterPath& shape, QPointF center, qreal radius,
              const QColor& colour);
 
 // Fills a shape with a gradient running from dark at its base to bright at its tip (both on the
@@ -44,10 +44,10 @@ void drawShaded(QPainter& painter, const QPainterPath& shape, qreal baseY, qreal
                 const QColor& colour);
 
 // A bevelled metal ring: a dark wide stroke under a light narrow one.
-void drawRing(QPainter& painter, QPointF centre, qreal radius, qreal width, const QColor& metal);
+void drawRing(QPainter& painter, QPointF center, qreal radius, qreal width, const QColor& metal);
 
 // A small polished ball.
-void drawBead(QPainter& painter, QPointF centre, qreal radius, const QColor& colour);
+void drawBead(QPainter& painter, QPointF center, qreal radius, const QColor& colour);
 
 // A glowing line drawing: a wide faint stroke under a narrow bright one.
 void drawNeon(QPainter& painter, const QPainterPath& path, const QColor& colour, qreal width);
