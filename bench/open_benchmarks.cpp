@@ -10,11 +10,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "bench/bench_fakes.h"
 #include "bench/plans.h"
 #include "files/mag_file.h"
 #include "files/qt_file_access.h"
 #include "planner/planner.h"
+#include "tests/support/recording_dialogs.h"
 #include "window/find_control.h"
 #include "window/main_window.h"
 #include "window/window_design.h"
@@ -37,7 +37,7 @@ void BM_OpenLogWindow(benchmark::State& state) {
     const int lineLength = static_cast<int>(state.range(0));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("plan.mag"));
-    SilentDialogs dialogs;
+    test::RecordingDialogs dialogs;
     QtFileAccess files;
     const MagRecord plan = longLogRecord(kLongLogBytes, lineLength);
     if (!folder.isValid() ||
@@ -51,11 +51,10 @@ void BM_OpenLogWindow(benchmark::State& state) {
     processPendingEvents();
     const auto& logBox = findControl<QPlainTextEdit>(window, kLogBox);
     for (auto _ : state) {
-        dialogs.openPath = path;
+        dialogs.answers.push_back(path);
         window.planner().onOpenMenu();
         processPendingEvents();
         state.PauseTiming();
-        dialogs.openPath.clear();
         if (window.planner().record().feedLog != plan.feedLog || !logBox.textCursor().atEnd()) {
             state.SkipWithError("the plan was not opened");
             return;
@@ -64,7 +63,7 @@ void BM_OpenLogWindow(benchmark::State& state) {
         processPendingEvents();
         state.ResumeTiming();
     }
-    if (dialogs.messages != 0) {
+    if (!dialogs.messages.empty()) {
         state.SkipWithError("a message box was shown");
     }
 }

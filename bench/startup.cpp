@@ -16,9 +16,9 @@
 #include <cstring>
 #include <memory>
 
-#include "bench/bench_fakes.h"
 #include "bench/paint_counter.h"
 #include "files/qt_file_access.h"
+#include "tests/support/recording_dialogs.h"
 #include "window/fonts.h"
 #include "window/main_window.h"
 #include "window/program_start.h"
@@ -47,7 +47,7 @@ int playChild(int argc, char** argv, StartupWindow kind, QSize size) {
     PaintCounter counter;
     const Clock::time_point start = Clock::now();
     QApplication app(argc, argv);
-    SilentDialogs dialogs;
+    test::RecordingDialogs dialogs;
     QtFileAccess files;
     std::unique_ptr<QMainWindow> window;
     std::unique_ptr<QTranslator> toolkitTexts;

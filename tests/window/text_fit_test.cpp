@@ -29,7 +29,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -37,7 +36,6 @@
 
 #include "planner/display_model.h"
 #include "planner/planner.h"
-#include "planner/planner_ui.h"
 #include "rules/lists.h"
 #include "rules/mag_cells.h"
 #include "tests/support/planner_fakes.h"
@@ -122,11 +120,12 @@ struct ShownTexts {
 
 // A window that keeps what each refresh would show. The log only grows while a plan is fed, so its
 // lines are taken once, from the last refresh of a plan.
-class CollectingUi final : public PlannerUi {
+class CollectingUi final : public test::ScreenlessUi {
   public:
     explicit CollectingUi(ShownTexts& shown) : shown_(shown) {}
 
     void applyDisplay(const DisplayModel& model) override {
+        ScreenlessUi::applyDisplay(model);
         for (std::size_t k = 0; k < std::size(kTextLabels); ++k) {
             shown_.labelTexts[k].insert(kTextLabels[k].field(model));
         }
@@ -140,12 +139,6 @@ class CollectingUi final : public PlannerUi {
             }
         }
     }
-    void showMessage(const std::string&, const std::string&) override {}
-    void showChoices(int, int, bool) override {}
-    void resetInputs() override {}
-    std::optional<std::string> askSaveFileName(const std::string&) override { return {}; }
-    std::optional<std::string> askOpenFileName() override { return {}; }
-    void fileUsed(const std::string&) override {}
 
   private:
     ShownTexts& shown_;
