@@ -5,11 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTemporaryDir>
 
+#include "bench/pending_events.h"
 #include "bench/plans.h"
 #include "files/mag_file.h"
 #include "files/qt_file_access.h"
@@ -21,12 +21,6 @@
 
 namespace kelvane::bench {
 namespace {
-
-// Everything a window event leads to, drawing included, before the user could see the result.
-void processPendingEvents() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 // Open of a plan whose log of 1 MiB is in lines of range(0) characters, on a shown main window in
 // the start state, to the window painted with the caret at the end of the log. One line of 1 MiB

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "bench/paint_counter.h"
+#include "bench/pending_events.h"
 #include "files/qt_file_access.h"
 #include "tests/support/recording_dialogs.h"
 #include "window/fonts.h"
@@ -73,8 +74,7 @@ int playChild(int argc, char** argv, StartupWindow kind, QSize size) {
     }
     window->installEventFilter(&counter);
     window->show();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    processPendingEvents();
     // On a real display server the window is painted when the server exposes it, which may come
     // after the events at hand; offscreen the first paint is already done here.
     QDeadlineTimer deadline(kChildTimeoutMs);

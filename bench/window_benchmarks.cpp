@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSize>
@@ -17,6 +16,7 @@
 #include <optional>
 
 #include "bench/paint_counter.h"
+#include "bench/pending_events.h"
 #include "bench/plans.h"
 #include "bench/startup.h"
 #include "files/qt_file_access.h"
@@ -27,12 +27,6 @@
 
 namespace kelvane::bench {
 namespace {
-
-// Everything a window event leads to, drawing included, before the user could see the result.
-void processPendingEvents() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 // A shown main window holding a plan of some size, with 100 in the count box of row 1.
 struct WindowPlan {
