@@ -39,6 +39,7 @@
 #include "rules/lists.h"
 #include "rules/mag_cells.h"
 #include "tests/support/planner_fakes.h"
+#include "tests/support/text_lines.h"
 #include "tests/support/window_fixture.h"
 #include "window/gbk_text.h"
 #include "window/overstruck_label.h"
@@ -47,6 +48,7 @@
 namespace kelvane {
 namespace {
 
+using test::splitLines;
 using test::u;
 
 constexpr std::int32_t kLevelCap = 200;
@@ -97,18 +99,6 @@ const NumberLabel kNumberLabels[] = {
     {kMindProgressLabel,
      [](const DisplayModel& m) -> const std::int32_t& { return m.progress[kMind]; }},
 };
-
-std::vector<std::string> splitLines(std::string_view gbk) {
-    std::vector<std::string> lines;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = gbk.find("\r\n", start);
-        lines.emplace_back(gbk.substr(start, end - start));
-        if (end == std::string_view::npos) {
-            return lines;
-        }
-        start = end + 2;
-    }
-}
 
 // Every distinct text the planner gave its window to show, each kept once.
 struct ShownTexts {
