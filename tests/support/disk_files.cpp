@@ -41,20 +41,23 @@ bool put(const std::string& path, std::string_view bytes, mode_t mode) {
     if (fd < 0) {
         return false;
     }
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t chunk = ::write(fd, bytes.data() + written, bytes.size() - written);
+    // The mode given at creation has passed through the umask.
+    const bool done = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0;
+    return ::close(fd) == 0 && done;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t chunk = ::write(fd, bytes.data(), bytes.size());
         if (chunk < 0 && errno == EINTR) {
             continue;
         }
         if (chunk <= 0) {
-            break;
+            return false;
         }
-        written += static_cast<std::size_t>(chunk);
+        bytes.remove_prefix(static_cast<std::size_t>(chunk));
     }
-    // The mode given at creation has passed through the umask.
-    const bool done = written == bytes.size() && ::fchmod(fd, mode) == 0;
-    return ::close(fd) == 0 && done;
+    return true;
 }
 
 std::vector<std::string> entriesOf(const std::string& folder) {

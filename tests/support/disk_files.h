@@ -20,6 +20,10 @@ std::optional<std::string> contents(const std::string& path);
 // anything is at path already (a link too) or the file cannot be made and written whole.
 bool put(const std::string& path, std::string_view bytes, mode_t mode = 0644);
 
+// Writes all of bytes to the open file fd, again where a write was interrupted or took only a part;
+// whether it did.
+bool writeAll(int fd, std::string_view bytes);
+
 // The names in folder, hidden ones, links and special files included, in byte order; nothing
 // when it cannot be listed.
 std::vector<std::string> entriesOf(const std::string& folder);
