@@ -8,6 +8,7 @@
 
 #include "bench/startup.h"
 #include "bench/window_benchmarks.h"
+#include "tests/support/headless_qt.h"
 #include "window/fonts.h"
 
 namespace {
@@ -30,9 +31,7 @@ void dropPlatformNoise(QtMsgType type, const QMessageLogContext& context, const 
 // One QApplication for every benchmark, on the offscreen platform unless another is asked for, with
 // the fonts mapped as the program maps them.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    kelvane::test::useOffscreenPlatformUnlessAsked();
     defaultHandler = qInstallMessageHandler(&dropPlatformNoise);
     if (const std::optional<int> exitCode = kelvane::bench::playStartupChild(argc, argv)) {
         return *exitCode;

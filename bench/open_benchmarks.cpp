@@ -5,28 +5,22 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTemporaryDir>
 
-#include "bench/bench_fakes.h"
+#include "bench/pending_events.h"
 #include "bench/plans.h"
 #include "files/mag_file.h"
 #include "files/qt_file_access.h"
 #include "planner/planner.h"
+#include "tests/support/recording_dialogs.h"
 #include "window/find_control.h"
 #include "window/main_window.h"
 #include "window/window_design.h"
 
 namespace kelvane::bench {
 namespace {
-
-// Everything a window event leads to, drawing included, before the user could see the result.
-void processPendingEvents() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 // Open of a plan whose log of 1 MiB is in lines of range(0) characters, on a shown main window in
 // the start state, to the window painted with the caret at the end of the log. One line of 1 MiB
@@ -37,7 +31,7 @@ void BM_OpenLogWindow(benchmark::State& state) {
     const int lineLength = static_cast<int>(state.range(0));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("plan.mag"));
-    SilentDialogs dialogs;
+    test::RecordingDialogs dialogs;
     QtFileAccess files;
     const MagRecord plan = longLogRecord(kLongLogBytes, lineLength);
     if (!folder.isValid() ||
@@ -51,11 +45,10 @@ void BM_OpenLogWindow(benchmark::State& state) {
     processPendingEvents();
     const auto& logBox = findControl<QPlainTextEdit>(window, kLogBox);
     for (auto _ : state) {
-        dialogs.openPath = path;
+        dialogs.answers.push_back(path);
         window.planner().onOpenMenu();
         processPendingEvents();
         state.PauseTiming();
-        dialogs.openPath.clear();
         if (window.planner().record().feedLog != plan.feedLog || !logBox.textCursor().atEnd()) {
             state.SkipWithError("the plan was not opened");
             return;
@@ -64,7 +57,7 @@ void BM_OpenLogWindow(benchmark::State& state) {
         processPendingEvents();
         state.ResumeTiming();
     }
-    if (dialogs.messages != 0) {
+    if (!dialogs.messages.empty()) {
         state.SkipWithError("a message box was shown");
     }
 }

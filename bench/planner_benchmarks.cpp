@@ -4,25 +4,26 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "bench/bench_fakes.h"
 #include "bench/plans.h"
 #include "files/qt_file_access.h"
 #include "planner/planner.h"
 #include "rules/feeding.h"
 #include "rules/lists.h"
 #include "rules/mag_record.h"
+#include "tests/support/planner_fakes.h"
 
 namespace kelvane::bench {
 namespace {
 
-// A planner with a plan of some size, behind a window that drops the display models.
+// A planner with a plan of some size, behind a window that only counts the display models.
 struct PlannerPlan {
-    DroppingUi ui;
+    test::ScreenlessUi ui;
     QtFileAccess files;
     Planner planner{ui, files};
 };
@@ -30,7 +31,8 @@ struct PlannerPlan {
 std::unique_ptr<PlannerPlan> makePlannerPlan(int lines) {
     auto plan = std::make_unique<PlannerPlan>();
     plan->planner.onMainWindowCreated();
-    buildPlan(plan->planner, lines, [&](const std::string& path) { plan->ui.path = path; });
+    buildPlan(plan->planner, lines,
+              [&](const std::string& path) { plan->ui.openAnswers.push_back(path); });
     return plan;
 }
 
@@ -74,7 +76,7 @@ BENCHMARK(BM_Feeding);
 void BM_FeedClickPlanner(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     PlannerPlan& plan = plannerPlan(lines);
-    const long long refreshesBefore = plan.ui.refreshes;
+    const int refreshesBefore = plan.ui.refreshCount;
     for (auto _ : state) {
         plan.planner.onFeedClicked(kClickItem, kClickCount);
         state.PauseTiming();
@@ -86,7 +88,7 @@ void BM_FeedClickPlanner(benchmark::State& state) {
     }
     // 100 refreshes for the click and one for the undo.
     state.counters["refreshes_per_click"] =
-        static_cast<double>(plan.ui.refreshes - refreshesBefore) /
+        static_cast<double>(plan.ui.refreshCount - refreshesBefore) /
             static_cast<double>(state.iterations()) -
         1.0;
 }
@@ -129,17 +131,18 @@ void BM_SaveOpen(benchmark::State& state) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    plan->ui.path = folder.filePath(QStringLiteral("plan.mag")).toStdString();
+    const std::string path = folder.filePath(QStringLiteral("plan.mag")).toStdString();
     const MagRecord before = plan->planner.record();
-    const long long messagesBefore = plan->ui.messages;
+    const std::size_t messagesBefore = plan->ui.messages.size();
     for (auto _ : state) {
+        plan->ui.saveAnswers.push_back(path);
         plan->planner.onSaveMenu();
+        plan->ui.openAnswers.push_back(path);
         plan->planner.onOpenMenu();
     }
-    if (plan->ui.messages != messagesBefore || !(plan->planner.record() == before)) {
+    if (plan->ui.messages.size() != messagesBefore || !(plan->planner.record() == before)) {
         state.SkipWithError("Save or Open failed");
     }
-    plan->ui.path.clear();
 }
 BENCHMARK(BM_SaveOpen)->Unit(benchmark::kMicrosecond);
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "bench/bench_fakes.h"
 #include "files/mag_file.h"
 #include "files/qt_file_access.h"
 #include "planner/planner.h"
 #include "rules/lists.h"
+#include "tests/support/planner_fakes.h"
 
 namespace kelvane::bench {
 namespace {
@@ -42,7 +42,7 @@ int logLineCount(std::string_view feedLog) {
 }
 
 MagRecord planRecord(int lines) {
-    DroppingUi ui;
+    test::ScreenlessUi ui;
     QtFileAccess files;
     Planner planner(ui, files);
     planner.onMainWindowCreated();
@@ -93,7 +93,6 @@ void buildPlan(Planner& planner, int lines, const OpenAnswer& answerOpenWith) {
         }
         answerOpenWith(path);
         planner.onOpenMenu();
-        answerOpenWith(std::string());
     }
     // The feedings keep the class and ID of the start.
     planner.onClassSelected(start.classIndex - 1);

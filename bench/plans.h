@@ -40,7 +40,7 @@ inline constexpr int kShortLineLength = 30;
 // joined by CR LF; a line length of `bytes` or more gives one line without a break.
 MagRecord longLogRecord(int bytes, int lineLength);
 
-// Makes the open dialog of the planner's window answer with `path`.
+// Makes the next open dialog of the planner's window answer `path`.
 using OpenAnswer = std::function<void(const std::string& path)>;
 
 // Brings a planner whose creation handler has just run to a plan of exactly `lines` lines (at

@@ -16,9 +16,10 @@
 #include <cstring>
 #include <memory>
 
-#include "bench/bench_fakes.h"
 #include "bench/paint_counter.h"
+#include "bench/pending_events.h"
 #include "files/qt_file_access.h"
+#include "tests/support/recording_dialogs.h"
 #include "window/fonts.h"
 #include "window/main_window.h"
 #include "window/program_start.h"
@@ -47,7 +48,7 @@ int playChild(int argc, char** argv, StartupWindow kind, QSize size) {
     PaintCounter counter;
     const Clock::time_point start = Clock::now();
     QApplication app(argc, argv);
-    SilentDialogs dialogs;
+    test::RecordingDialogs dialogs;
     QtFileAccess files;
     std::unique_ptr<QMainWindow> window;
     std::unique_ptr<QTranslator> toolkitTexts;
@@ -73,8 +74,7 @@ int playChild(int argc, char** argv, StartupWindow kind, QSize size) {
     }
     window->installEventFilter(&counter);
     window->show();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    processPendingEvents();
     // On a real display server the window is painted when the server exposes it, which may come
     // after the events at hand; offscreen the first paint is already done here.
     QDeadlineTimer deadline(kChildTimeoutMs);

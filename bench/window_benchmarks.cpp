@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSize>
@@ -16,28 +15,23 @@
 #include <memory>
 #include <optional>
 
-#include "bench/bench_fakes.h"
 #include "bench/paint_counter.h"
+#include "bench/pending_events.h"
 #include "bench/plans.h"
 #include "bench/startup.h"
 #include "files/qt_file_access.h"
 #include "planner/planner.h"
+#include "tests/support/recording_dialogs.h"
 #include "window/find_control.h"
 #include "window/main_window.h"
 
 namespace kelvane::bench {
 namespace {
 
-// Everything a window event leads to, drawing included, before the user could see the result.
-void processPendingEvents() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
 // A shown main window holding a plan of some size, with 100 in the count box of row 1.
 struct WindowPlan {
     PaintCounter logPaints;  // declared first: it outlives the window it watches
-    SilentDialogs dialogs;
+    test::RecordingDialogs dialogs;
     QtFileAccess files;
     std::unique_ptr<MainWindow> window;
     QAbstractButton* feedButton = nullptr;
@@ -61,7 +55,7 @@ WindowPlan& windowPlan(int lines) {
     plan->window->show();
     processPendingEvents();
     buildPlan(plan->window->planner(), lines, [&](const std::string& path) {
-        plan->dialogs.openPath = QString::fromStdString(path);
+        plan->dialogs.answers.push_back(QString::fromStdString(path));
     });
     findControl<QLineEdit>(*plan->window, countBoxName(1))
         .setText(QString::fromLatin1(kClickCount));
@@ -106,7 +100,7 @@ BENCHMARK(BM_FeedClickWindow)
 // The outer size of the main window, taken once from a shown one.
 QSize mainWindowSize() {
     static const QSize size = [] {
-        SilentDialogs dialogs;
+        test::RecordingDialogs dialogs;
         QtFileAccess files;
         MainWindow window(files, dialogs);
         window.show();

@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <functional>
@@ -16,32 +14,19 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/disk_files.h"
 #include "tests/support/file_size_limit.h"
 
 namespace kelvane {
 namespace {
 
-std::string contents(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return "<unreadable>";
-    }
-    return file.readAll().toStdString();
-}
-
-void put(const std::string& path, const std::string& bytes) {
-    QFile file(QString::fromStdString(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
-              static_cast<qint64>(bytes.size()));
-}
-
-QStringList entriesOf(const QString& folder) {
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
+using test::contents;
+using test::entriesOf;
+using test::put;
+using Names = std::vector<std::string>;
 
 // No bound on the size in these tests.
 constexpr std::size_t kAnySize = std::size_t{1} << 30;
@@ -87,10 +72,11 @@ TEST_P(LastCheck, ComesAfterTheSyncAndBeforeTheRename) {
     const auto& [swap, way] = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const std::string target = dir.filePath("plan.mag").toStdString();
-    const std::string other = dir.filePath("other.mag").toStdString();
-    put(target, "old plan");
-    put(other, "another plan");
+    const std::string folder = dir.path().toStdString() + "/";
+    const std::string target = folder + "plan.mag";
+    const std::string other = folder + "other.mag";
+    ASSERT_TRUE(put(target, "old plan"));
+    ASSERT_TRUE(put(other, "another plan"));
     const std::string plan(300000, 'p');
 
     bool checked = false;
@@ -98,12 +84,12 @@ TEST_P(LastCheck, ComesAfterTheSyncAndBeforeTheRename) {
     hooks.namedTemporaryFile = way.named;
     hooks.beforeLastCheck = [&, &swap = swap, &way = way] {
         checked = true;
-        const QStringList entries = entriesOf(dir.path());
-        ASSERT_EQ(entries.size(), way.named ? 3 : 2) << entries.join(' ').toStdString();
+        const Names entries = entriesOf(folder);
+        ASSERT_EQ(entries.size(), way.named ? 3u : 2u) << ::testing::PrintToString(entries);
         EXPECT_EQ(contents(target), "old plan") << "renamed before the last check";
-        for (const QString& entry : entries) {
+        for (const std::string& entry : entries) {
             if (entry != "plan.mag" && entry != "other.mag") {
-                EXPECT_TRUE(contents(dir.filePath(entry).toStdString()) == plan)
+                EXPECT_TRUE(contents(folder + entry) == plan)
                     << "the new plan is not whole at the last check";
             }
         }
@@ -120,7 +106,7 @@ TEST_P(LastCheck, ComesAfterTheSyncAndBeforeTheRename) {
     ASSERT_EQ(::lstat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & S_IFMT, swap.kind);
     EXPECT_EQ(contents(other), "another plan");
-    EXPECT_EQ(entriesOf(dir.path()), (QStringList{"other.mag", "plan.mag"}));
+    EXPECT_EQ(entriesOf(folder), (Names{"other.mag", "plan.mag"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,7 +130,7 @@ TEST_P(FailedWrite, LeavesTheOldFileAndNothingElse) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string old = dir.filePath("old.mag").toStdString();
-    put(old, "old plan");
+    ASSERT_TRUE(put(old, "old plan"));
     SaveTestHooks hooks;
     hooks.namedTemporaryFile = GetParam().named;
     const std::string plan(5000, 'p');
@@ -158,7 +144,7 @@ TEST_P(FailedWrite, LeavesTheOldFileAndNothingElse) {
     failure = saveWithSmallFileLimit(dir.filePath("new.mag").toStdString(), plan, hooks);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->file, FileLeft::kNothingMade);
-    EXPECT_EQ(entriesOf(dir.path()), QStringList{"old.mag"});
+    EXPECT_EQ(entriesOf(dir.path().toStdString()), Names{"old.mag"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FailedWrite, ::testing::ValuesIn(kWays),
@@ -170,14 +156,14 @@ TEST(InPlaceSave, SaysWhenTheFileMayBeDamaged) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string target = dir.filePath("plan.mag").toStdString();
-    put(target, "old plan");
+    ASSERT_TRUE(put(target, "old plan"));
     ASSERT_EQ(::link(target.c_str(), dir.filePath("second.mag").toStdString().c_str()), 0);
 
     const auto failure = saveWithSmallFileLimit(target, std::string(5000, 'p'));
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->cause, FileCause::kCannotWrite);
     EXPECT_EQ(failure->file, FileLeft::kMayBeDamaged);
-    EXPECT_EQ(entriesOf(dir.path()), (QStringList{"plan.mag", "second.mag"}));
+    EXPECT_EQ(entriesOf(dir.path().toStdString()), (Names{"plan.mag", "second.mag"}));
 
     // A plan shorter than what is there leaves nothing of the longer one behind it.
     ASSERT_EQ(saveAtomically(target, "new", kAnySize), std::nullopt);
@@ -196,8 +182,8 @@ TEST(InPlaceSave, AFullDiskRefusesItBeforeTheFirstByteChanges) {
             return "skip: " + why;
         }
         const std::string target = folder + "plan.mag";
-        put(target, "old plan");
-        if (::link(target.c_str(), (folder + "second.mag").c_str()) != 0 ||
+        if (!put(target, "old plan") ||
+            ::link(target.c_str(), (folder + "second.mag").c_str()) != 0 ||
             !test::fillUp(folder + "filler")) {
             return "skip: cannot make the files";
         }
@@ -223,7 +209,7 @@ TEST(AtomicSave, KeepsThePermissionsOfTheFileItReplaces) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::string kept = dir.filePath("kept.mag").toStdString();
-    put(kept, "old");
+    ASSERT_TRUE(put(kept, "old"));
     ASSERT_EQ(::chmod(kept.c_str(), 0640), 0);
     ASSERT_EQ(saveAtomically(kept, "new", kAnySize), std::nullopt);
     struct stat info {};
@@ -247,7 +233,7 @@ TEST(AtomicSave, ReplacesTheFileAtTheEndOfAChainOfLinks) {
     const QDir folder(dir.path());
     ASSERT_TRUE(folder.mkpath("links") && folder.mkpath("plans"));
     const std::string plan = dir.filePath("plans/plan.mag").toStdString();
-    put(plan, "old");
+    ASSERT_TRUE(put(plan, "old"));
     ASSERT_EQ(::symlink("../plans/plan.mag", dir.filePath("links/second").toStdString().c_str()),
               0);
     ASSERT_EQ(::symlink("links/second", dir.filePath("first").toStdString().c_str()), 0);
@@ -256,8 +242,8 @@ TEST(AtomicSave, ReplacesTheFileAtTheEndOfAChainOfLinks) {
 
     EXPECT_EQ(contents(plan), "new");
     EXPECT_EQ(QFileInfo(dir.filePath("first")).symLinkTarget(), dir.filePath("links/second"));
-    EXPECT_EQ(entriesOf(dir.filePath("plans")), QStringList{"plan.mag"});
-    EXPECT_EQ(entriesOf(dir.filePath("links")), QStringList{"second"});
+    EXPECT_EQ(entriesOf(dir.filePath("plans").toStdString()), Names{"plan.mag"});
+    EXPECT_EQ(entriesOf(dir.filePath("links").toStdString()), Names{"second"});
 }
 
 }  // namespace

@@ -4,10 +4,9 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -16,6 +15,7 @@
 #include "files/little_endian.h"
 #include "rules/gbk.h"
 #include "rules/mag_record_fields.h"
+#include "tests/support/disk_files.h"
 #include "tests/support/mag_fixtures.h"
 #include "tests/support/record_compare.h"
 
@@ -344,10 +344,10 @@ TEST(MagFileSeeds, TheFuzzerSeedsOpenAsTheirRecords) {
         {"store_every_time.mag", test::storeEveryTimeMag()},
     };
     for (const auto& seed : seeds) {
-        std::ifstream in(std::string(folder) + "/" + seed.file, std::ios::binary);
-        ASSERT_TRUE(in) << seed.file;
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        const DecodedMagFile decoded = decodeMagFile(bytes);
+        const std::optional<std::string> bytes =
+            test::contents(std::string(folder) + "/" + seed.file);
+        ASSERT_TRUE(bytes.has_value()) << seed.file;
+        const DecodedMagFile decoded = decodeMagFile(*bytes);
         ASSERT_TRUE(decoded.record.has_value()) << seed.file << ": " << gbkToUtf8(decoded.reason);
         EXPECT_TRUE(test::recordsEqual(seed.record, *decoded.record)) << seed.file;
     }

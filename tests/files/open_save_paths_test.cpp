@@ -13,7 +13,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
@@ -24,6 +23,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -34,6 +34,7 @@
 #include "planner/planner.h"
 #include "rules/gbk.h"
 #include "tests/support/child_process.h"
+#include "tests/support/disk_files.h"
 #include "tests/support/mag_fixtures.h"
 #include "tests/support/planner_fakes.h"
 #include "tests/support/record_compare.h"
@@ -43,26 +44,14 @@ namespace {
 
 using test::actAsOrdinaryUser;
 using test::actAsSuperuserAgain;
+using test::contents;
+using test::entriesOf;
 using test::fillUp;
 using test::inChildProcess;
 using test::mountOwnDisk;
+using test::put;
 using test::RecordingUi;
 using test::remountReadOnly;
-
-std::string contents(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return "<unreadable>";
-    }
-    return file.readAll().toStdString();
-}
-
-bool put(const std::string& path, const std::string& bytes) {
-    QFile file(QString::fromStdString(path));
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-               static_cast<qint64>(bytes.size());
-}
 
 // What a path is as a node of the file system, links not followed: its type, its device number
 // and, for a link, where it points.
@@ -219,8 +208,7 @@ TEST_P(OpenSavePaths, OpenAndSaveTakeOnlyRegularFiles) {
 
     // A different plan from whatever the path held, so that a save shows.
     planner_.onStoreClicked();
-    const QStringList entriesBefore =
-        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const std::vector<std::string> entriesBefore = entriesOf(dir_.path().toStdString());
     ui_.messages.clear();
     ui_.saveAnswers.push_back(path);
     planner_.onSaveMenu();
@@ -230,9 +218,7 @@ TEST_P(OpenSavePaths, OpenAndSaveTakeOnlyRegularFiles) {
         EXPECT_EQ(gbkToUtf8(ui_.messages[0].text), std::string("方案未保存　　\r\n\r\n") +
                                                        pathCase.saveReason +
                                                        "\r\n文件没有写入，也没有创建新文件。");
-        EXPECT_EQ(
-            folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-            entriesBefore);
+        EXPECT_EQ(entriesOf(dir_.path().toStdString()), entriesBefore);
     } else {
         EXPECT_TRUE(ui_.messages.empty());
         EXPECT_EQ(contents(path), encodeMagFile(planner_.record()));  // through the link
@@ -281,16 +267,6 @@ const std::string& otherPlanBytes() {
     return bytes;
 }
 
-bool putBytes(const std::string& path, const std::string& bytes, mode_t mode = 0644) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0) {
-        return false;
-    }
-    const bool written =
-        ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    return ::close(fd) == 0 && written && ::chmod(path.c_str(), mode) == 0;
-}
-
 // The path to name in folder as the file dialog gives it: the toolkit shows bytes that are not
 // valid UTF-8 as U+FFFD (and its own listing of a folder leaves such names out altogether, so the
 // dialog of the desktop is where they come from).
@@ -317,7 +293,7 @@ bool useUpInodes(const std::string& folder) {
 }
 
 bool makePlan(const std::string& path) {
-    return putBytes(path, planBytes());
+    return put(path, planBytes());
 }
 
 // Takes a lease on folder's plan.mag for this process, which holds it until it ends: an open of
@@ -349,7 +325,7 @@ const CauseCase kCauseCases[] = {
     // Both show as c\uFFFD.mag: neither is taken.
     {"TwoNamesShownAlike", Sandbox::kNone, nullptr,
      [](const std::string& folder) {
-         return putBytes(folder + "c\xEF\xBF\xBD.mag", otherPlanBytes()) &&
+         return put(folder + "c\xEF\xBF\xBD.mag", otherPlanBytes()) &&
                 makePlan(folder + "c\xFF.mag");
      },
      [](const std::string& folder) { return folder + "c\xEF\xBF\xBD.mag"; },
@@ -378,7 +354,7 @@ const CauseCase kCauseCases[] = {
      [](const std::string& folder) { return folder + "missing/plan.mag"; }, "文件夹不存在",
      "文件夹不存在", nullptr},
     {"FileAsAPathPart", Sandbox::kNone, nullptr,
-     [](const std::string& folder) { return putBytes(folder + "notes.txt", "notes"); },
+     [](const std::string& folder) { return put(folder + "notes.txt", "notes"); },
      [](const std::string& folder) { return folder + "notes.txt/plan.mag"; },
      "路径中有一部分不是文件夹", "路径中有一部分不是文件夹", nullptr},
     {"FolderLinkInACircle", Sandbox::kNone, nullptr,
@@ -386,11 +362,11 @@ const CauseCase kCauseCases[] = {
      [](const std::string& folder) { return folder + "loop/plan.mag"; }, "符号链接循环",
      "符号链接循环", nullptr},
     {"FileNoOneMayRead", Sandbox::kOrdinaryUser, nullptr,
-     [](const std::string& folder) { return putBytes(folder + "plan.mag", planBytes(), 0); },
+     [](const std::string& folder) { return put(folder + "plan.mag", planBytes(), 0); },
      [](const std::string& folder) { return folder + "plan.mag"; }, "没有权限", "没有权限", nullptr,
      FileLeft::kOldFileKept},
     {"ReadOnlyFile", Sandbox::kOrdinaryUser, nullptr,
-     [](const std::string& folder) { return putBytes(folder + "plan.mag", planBytes(), 0444); },
+     [](const std::string& folder) { return put(folder + "plan.mag", planBytes(), 0444); },
      [](const std::string& folder) { return folder + "plan.mag"; }, nullptr, "文件只读", nullptr,
      FileLeft::kOldFileKept},
     // The file may be written, but no file may be made beside it: the plan is written into it.
@@ -482,18 +458,8 @@ void addNodes(const std::string& folder, const std::string& prefix,
             nodes[prefix + name + "/"] = "folder";
             addNodes(path + "/", prefix + name + "/", nodes);
         } else if (S_ISREG(info.st_mode)) {
-            // Without waiting for a lease that another program holds.
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-            std::string bytes;
-            char buffer[65536];
-            ssize_t got = 0;
-            while (fd >= 0 && (got = ::read(fd, buffer, sizeof buffer)) > 0) {
-                bytes.append(buffer, static_cast<std::size_t>(got));
-            }
-            if (fd >= 0) {
-                ::close(fd);
-            }
-            nodes[prefix + name] = fd < 0 ? "<unreadable>" : "file " + bytes;
+            const std::optional<std::string> bytes = contents(path);
+            nodes[prefix + name] = bytes ? "file " + *bytes : "<unreadable>";
         } else {
             nodes[prefix + name] = nodeOf(path);
         }
@@ -746,7 +712,7 @@ struct FileState {
     bool exists = false;
     struct stat info {};
     std::map<std::string, std::string> attributes;
-    std::string bytes;  // a file's bytes, a link's text
+    std::optional<std::string> bytes;  // a file's bytes (nothing when unreadable), a link's text
 };
 
 FileState stateOf(const std::string& path) {
@@ -859,7 +825,7 @@ bool setAttribute(const std::string& path, const char* name, const std::string& 
 
 // A plan of owner:group and mode at path.
 bool makePlanOf(const std::string& path, uid_t owner, gid_t group, mode_t mode) {
-    return putBytes(path, planBytes(), mode) && ::chown(path.c_str(), owner, group) == 0 &&
+    return put(path, planBytes(), mode) && ::chown(path.c_str(), owner, group) == 0 &&
            ::chmod(path.c_str(), mode) == 0;
 }
 
@@ -1154,8 +1120,7 @@ TEST(OpenSaveLimit, APlanGrownPastTheLimitIsNotSavedAndTheOldFileStays) {
     EXPECT_EQ(gbkToUtf8(ui.messages[0].text),
               "方案未保存　　\r\n\r\n方案超过 64 MiB 的上限\r\n文件没有写入，原来的文件没有改变。");
     EXPECT_TRUE(contents(path) == old);  // not EXPECT_EQ: no 64 MiB diff on failure
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"plan.mag"});
+    EXPECT_EQ(entriesOf(dir.path().toStdString()), std::vector<std::string>{"plan.mag"});
 }
 
 }  // namespace

@@ -4,12 +4,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <string>
+#include <vector>
 
 #include "files/mag_file.h"
 #include "rules/gbk.h"
+#include "tests/support/disk_files.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/mag_fixtures.h"
 #include "tests/support/record_compare.h"
@@ -17,29 +18,16 @@
 namespace kelvane {
 namespace {
 
+using test::contents;
+using test::put;
+using Names = std::vector<std::string>;
+
 class QtFileAccessTest : public ::testing::Test {
   protected:
     std::string path(const char* name) const { return dir_.filePath(name).toStdString(); }
 
     // What the folder holds, hidden files too: a leftover temporary file would show here.
-    QStringList entries() const {
-        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
-
-    static std::string contents(const std::string& filePath) {
-        QFile file(QString::fromStdString(filePath));
-        if (!file.open(QIODevice::ReadOnly)) {
-            return "<unreadable>";
-        }
-        return file.readAll().toStdString();
-    }
-
-    static void put(const std::string& filePath, const std::string& bytes) {
-        QFile file(QString::fromStdString(filePath));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
-                  static_cast<qint64>(bytes.size()));
-    }
+    Names entries() const { return test::entriesOf(dir_.path().toStdString()); }
 
     QTemporaryDir dir_;
     QtFileAccess files_;
@@ -57,14 +45,14 @@ TEST_F(QtFileAccessTest, ASavedPlanReadsBackAndOpensAsTheSameRecord) {
     const DecodedMagFile decoded = decodeMagFile(*read.bytes);
     ASSERT_TRUE(decoded.record.has_value()) << gbkToUtf8(decoded.reason);
     EXPECT_RECORD_EQ(original, *decoded.record);
-    EXPECT_EQ(entries(), QStringList{"DEVA_Lv100.mag"});
+    EXPECT_EQ(entries(), Names{"DEVA_Lv100.mag"});
 }
 
 // The proposed name is the form name, which may hold a blank; the user may type Chinese.
 TEST_F(QtFileAccessTest, PathsAreUtf8AndMayHoldBlanksAndChinese) {
     const std::string target = path("OPA OPA_Lv120 计划.mag");
     ASSERT_EQ(files_.writeAtomically(target, "abc", 100), std::nullopt);
-    EXPECT_EQ(entries(), QStringList{QString::fromUtf8("OPA OPA_Lv120 计划.mag")});
+    EXPECT_EQ(entries(), Names{"OPA OPA_Lv120 计划.mag"});
     const auto read = files_.readWhole(target, 100);
     ASSERT_TRUE(read.bytes.has_value());
     EXPECT_EQ(*read.bytes, "abc");
@@ -72,10 +60,10 @@ TEST_F(QtFileAccessTest, PathsAreUtf8AndMayHoldBlanksAndChinese) {
 
 TEST_F(QtFileAccessTest, AGoodWriteReplacesTheOldFileWhole) {
     const std::string target = path("plan.mag");
-    put(target, std::string(5000, 'o'));
+    ASSERT_TRUE(put(target, std::string(5000, 'o')));
     ASSERT_EQ(files_.writeAtomically(target, "new", 100), std::nullopt);
     EXPECT_EQ(contents(target), "new");
-    EXPECT_EQ(entries(), QStringList{"plan.mag"});
+    EXPECT_EQ(entries(), Names{"plan.mag"});
 }
 
 TEST_F(QtFileAccessTest, SavingIntoAFolderThatDoesNotExistCreatesNothing) {
@@ -83,7 +71,7 @@ TEST_F(QtFileAccessTest, SavingIntoAFolderThatDoesNotExistCreatesNothing) {
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(gbkToUtf8(failure->reason), "文件夹不存在");
     EXPECT_EQ(failure->file, FileLeft::kNothingMade);
-    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_TRUE(entries().empty());
 }
 
 TEST_F(QtFileAccessTest, SavingOverAFolderFailsAndLeavesIt) {
@@ -92,7 +80,7 @@ TEST_F(QtFileAccessTest, SavingOverAFolderFailsAndLeavesIt) {
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(gbkToUtf8(failure->reason), "不是普通文件");
     EXPECT_EQ(failure->file, FileLeft::kNothingMade) << "a folder is no file to keep";
-    EXPECT_EQ(entries(), QStringList{"plan.mag"});
+    EXPECT_EQ(entries(), Names{"plan.mag"});
     EXPECT_TRUE(QDir(dir_.filePath("plan.mag")).exists());
 }
 
@@ -103,7 +91,7 @@ TEST_F(QtFileAccessTest, SavingOverAFolderFailsAndLeavesIt) {
 TEST_F(QtFileAccessTest, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
     const std::string target = path("plan.mag");
     const std::string old = encodeMagFile(test::storeEveryTimeMag());
-    put(target, old);
+    ASSERT_TRUE(put(target, old));
     const std::string payloads[] = {
         encodeMagFile(test::longLogMag(60)),
         encodeMagFile(test::longLogMag(5000)),
@@ -116,13 +104,13 @@ TEST_F(QtFileAccessTest, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
         EXPECT_EQ(gbkToUtf8(failure->reason), "无法写入文件");
         EXPECT_EQ(failure->file, FileLeft::kOldFileKept);
         EXPECT_EQ(contents(target), old) << payload.size() << " bytes";
-        EXPECT_EQ(entries(), QStringList{"plan.mag"}) << payload.size() << " bytes";
+        EXPECT_EQ(entries(), Names{"plan.mag"}) << payload.size() << " bytes";
     }
 }
 
 TEST_F(QtFileAccessTest, ReadTakesAFileOfExactlyTheLimitAndRefusesOneByteMore) {
     const std::string target = path("plan.mag");
-    put(target, std::string(100, 'x'));
+    ASSERT_TRUE(put(target, std::string(100, 'x')));
     EXPECT_TRUE(files_.readWhole(target, 100).bytes.has_value());
     const auto read = files_.readWhole(target, 99);
     EXPECT_FALSE(read.bytes.has_value());
@@ -134,13 +122,13 @@ TEST_F(QtFileAccessTest, ReadTakesAFileOfExactlyTheLimitAndRefusesOneByteMore) {
 TEST_F(QtFileAccessTest, WriteTakesBytesOfExactlyTheLimitAndRefusesOneByteMore) {
     const std::string target = path("plan.mag");
     const std::string old = encodeMagFile(test::specialMag());
-    put(target, old);
+    ASSERT_TRUE(put(target, old));
     const auto failure = files_.writeAtomically(target, std::string(101, 'x'), 100);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(gbkToUtf8(failure->reason), "方案超过 100 字节的上限");
     EXPECT_EQ(failure->file, FileLeft::kOldFileKept);
     EXPECT_EQ(contents(target), old);
-    EXPECT_EQ(entries(), QStringList{"plan.mag"});
+    EXPECT_EQ(entries(), Names{"plan.mag"});
 
     ASSERT_EQ(files_.writeAtomically(target, std::string(100, 'x'), 100), std::nullopt);
     EXPECT_EQ(contents(target), std::string(100, 'x'));
@@ -160,7 +148,7 @@ TEST_F(QtFileAccessTest, A65MiBFileIsRefusedAsTooLarge) {
 
 TEST_F(QtFileAccessTest, AnEmptyFileReadsAsNoBytes) {
     const std::string target = path("empty.mag");
-    put(target, "");
+    ASSERT_TRUE(put(target, ""));
     const auto read = files_.readWhole(target, kMaxMagFileBytes);
     ASSERT_TRUE(read.bytes.has_value());
     EXPECT_TRUE(read.bytes->empty());
@@ -178,7 +166,7 @@ TEST_F(QtFileAccessTest, MissingFilesAndFoldersAreNotRead) {
 
     // A folder of the path that is a file, or that is missing: said so, not taken for a missing
     // file.
-    put(path("plain"), "x");
+    ASSERT_TRUE(put(path("plain"), "x"));
     read = files_.readWhole(path("plain/plan.mag"), kMaxMagFileBytes);
     EXPECT_FALSE(read.bytes.has_value());
     EXPECT_EQ(gbkToUtf8(read.reason), "路径中有一部分不是文件夹");

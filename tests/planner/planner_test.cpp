@@ -19,6 +19,7 @@
 namespace kelvane {
 namespace {
 
+using test::fedMag;
 using test::gbk;
 using test::magWithStats;
 using test::MemoryFiles;
@@ -237,13 +238,7 @@ TEST_F(PlannerTest, StoreEveryTimeOnAndOffAreTwoStepsThatKeepTheProgress) {
 }
 
 TEST_F(PlannerTest, StoreRoundsEveryProgressDownToEven) {
-    MagRecord mag = magWithStats(10, 10, 10, 10);
-    mag.defProgress = 99;
-    mag.powProgress = 98;
-    mag.dexProgress = 1;
-    mag.mindProgress = 0;
-    mag.lastFedItem = 3;
-    mag.timeUnits = 10;
+    const MagRecord mag = fedMag();
     load(mag);
     EXPECT_TRUE(ui.lastModel.storeEnabled);
 

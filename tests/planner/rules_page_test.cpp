@@ -16,6 +16,7 @@
 #include "rules/form_catalogue.h"
 #include "rules/gbk.h"
 #include "rules/mag_record.h"
+#include "tests/support/text_lines.h"
 
 namespace kelvane {
 namespace {
@@ -47,19 +48,9 @@ std::string pageFor(const MagInputs& in, const std::string& previous = "") {
     return showEvolutionRules(makeMag(in), previous);
 }
 
-// The page's lines in UTF-8, split at CR LF.
+// The page's lines in UTF-8.
 std::vector<std::string> linesOf(const std::string& gbkPage) {
-    const std::string utf8 = gbkToUtf8(gbkPage);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = utf8.find("\r\n", start);
-        lines.push_back(utf8.substr(start, end - start));
-        if (end == std::string::npos) {
-            return lines;
-        }
-        start = end + 2;
-    }
+    return test::splitLines(gbkToUtf8(gbkPage));
 }
 
 using Pair = std::pair<std::string_view, std::string_view>;  // condition, target

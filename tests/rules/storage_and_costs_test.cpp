@@ -11,19 +11,8 @@
 namespace kelvane {
 namespace {
 
+using test::fedMag;
 using test::gbk;
-
-MagRecord fedMag() {
-    MagRecord mag = test::magWithStats(10, 20, 5, 5);
-    mag.defProgress = 99;
-    mag.powProgress = 98;
-    mag.dexProgress = 1;
-    mag.mindProgress = 0;
-    mag.lastFedItem = 3;
-    mag.timeUnits = 10;
-    mag.mesetaSpent = 700;
-    return mag;
-}
 
 TEST(Store, RoundsProgressDownToEvenLogsItAndCostsTwoTimeUnits) {
     MagRecord mag = fedMag();

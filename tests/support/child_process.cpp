@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "tests/support/disk_files.h"
+
 namespace kelvane::test {
 namespace {
 
@@ -20,21 +22,6 @@ constexpr gid_t kNoGroup = 65534;
 
 std::string why(const char* step) {
     return std::string(step) + ": " + std::strerror(errno);
-}
-
-bool writeAll(int fd, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t chunk = ::write(fd, text.data() + written, text.size() - written);
-        if (chunk < 0 && errno == EINTR) {
-            continue;
-        }
-        if (chunk <= 0) {
-            return false;
-        }
-        written += static_cast<std::size_t>(chunk);
-    }
-    return true;
 }
 
 bool writeProcFile(const char* path, const std::string& text) {

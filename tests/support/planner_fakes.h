@@ -27,17 +27,13 @@ struct ShownChoices {
     bool storeEveryTime;
 };
 
-// A window that writes down what the planner asks of it and answers the file dialogs from queues
-// (an empty queue answers cancel).
-class RecordingUi : public PlannerUi {
+// A window without a screen: it writes down what the planner asks of it and answers the file
+// dialogs from queues (an empty queue answers cancel), but only counts the display refreshes, which
+// therefore cost it nothing: benchmarks time the planner behind it, and a test that looks at each
+// refresh itself overrides applyDisplay.
+class ScreenlessUi : public PlannerUi {
   public:
-    void applyDisplay(const DisplayModel& model) override {
-        ++refreshCount;
-        lastModel = model;
-        lastLog = std::string(model.feedLog);
-        lastLogData = model.feedLog.data();
-        lastModel.feedLog = {};  // the view dies with the planner's next change
-    }
+    void applyDisplay(const DisplayModel&) override { ++refreshCount; }
     void showMessage(const std::string& text, const std::string& title) override {
         messages.push_back({text, title});
     }
@@ -56,9 +52,6 @@ class RecordingUi : public PlannerUi {
     void fileUsed(const std::string& path) override { usedFiles.push_back(path); }
 
     int refreshCount = 0;
-    DisplayModel lastModel;
-    std::string lastLog;
-    const char* lastLogData = nullptr;
     std::vector<ShownMessage> messages;
     std::vector<ShownChoices> choices;
     int resetInputsCount = 0;
@@ -77,6 +70,22 @@ class RecordingUi : public PlannerUi {
         answers.pop_front();
         return answer;
     }
+};
+
+// The same window keeping the last display model it was given, and the log of it.
+class RecordingUi : public ScreenlessUi {
+  public:
+    void applyDisplay(const DisplayModel& model) override {
+        ScreenlessUi::applyDisplay(model);
+        lastModel = model;
+        lastLog = std::string(model.feedLog);
+        lastLogData = model.feedLog.data();
+        lastModel.feedLog = {};  // the view dies with the planner's next change
+    }
+
+    DisplayModel lastModel;
+    std::string lastLog;
+    const char* lastLogData = nullptr;
 };
 
 // A disk in memory. A write can be made to fail with a reason; a missing file cannot be read.

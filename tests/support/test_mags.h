@@ -41,4 +41,18 @@ inline MagRecord magInForm(int form, int feedTable, int phase, std::int32_t def,
     return mag;
 }
 
+// A mag just fed (item 3, so a store may follow) whose progress the store rounds down: 99 and 1
+// odd, 98 and 0 even already.
+inline MagRecord fedMag() {
+    MagRecord mag = magWithStats(10, 20, 5, 5);
+    mag.defProgress = 99;
+    mag.powProgress = 98;
+    mag.dexProgress = 1;
+    mag.mindProgress = 0;
+    mag.lastFedItem = 3;
+    mag.timeUnits = 10;
+    mag.mesetaSpent = 700;
+    return mag;
+}
+
 }  // namespace kelvane::test

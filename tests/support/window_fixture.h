@@ -3,21 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QString>
 #include <QTest>
 #include <memory>
 
 #include "tests/support/planner_fakes.h"
+#include "tests/support/qt_text.h"
 #include "tests/support/recording_dialogs.h"
 #include "window/find_control.h"
 #include "window/fonts.h"
 #include "window/main_window.h"
 
 namespace kelvane::test {
-
-inline QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // A main window over an in-memory disk and recording dialogs, drawn with the fonts the program
 // maps its design fonts to, so that what the tests measure is what the user sees.

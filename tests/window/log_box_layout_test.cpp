@@ -16,14 +16,13 @@
 #include <functional>
 #include <vector>
 
+#include "tests/support/qt_text.h"
 #include "window/fonts.h"
 
 namespace kelvane {
 namespace {
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using test::u;
 
 // A box set up as the window's page boxes are, at the log box's size.
 void setUpBox(QPlainTextEdit& box) {

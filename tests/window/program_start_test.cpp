@@ -7,12 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "tests/support/qt_text.h"
+
 namespace kelvane {
 namespace {
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using test::u;
 
 TEST(ProgramStartTest, WithoutADisplaySaysSoInOneLineAndEndsWithStatusOne) {
     const struct {

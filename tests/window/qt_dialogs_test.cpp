@@ -33,15 +33,14 @@
 #include <memory>
 #include <optional>
 
+#include "tests/support/qt_text.h"
 #include "window/dialogs.h"
 #include "window/toolkit_translations.h"
 
 namespace kelvane {
 namespace {
 
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
+using test::u;
 
 class QtDialogsTest : public ::testing::Test {
   protected:

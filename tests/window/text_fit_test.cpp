@@ -29,7 +29,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -37,10 +36,10 @@
 
 #include "planner/display_model.h"
 #include "planner/planner.h"
-#include "planner/planner_ui.h"
 #include "rules/lists.h"
 #include "rules/mag_cells.h"
 #include "tests/support/planner_fakes.h"
+#include "tests/support/text_lines.h"
 #include "tests/support/window_fixture.h"
 #include "window/gbk_text.h"
 #include "window/overstruck_label.h"
@@ -49,6 +48,7 @@
 namespace kelvane {
 namespace {
 
+using test::splitLines;
 using test::u;
 
 constexpr std::int32_t kLevelCap = 200;
@@ -100,18 +100,6 @@ const NumberLabel kNumberLabels[] = {
      [](const DisplayModel& m) -> const std::int32_t& { return m.progress[kMind]; }},
 };
 
-std::vector<std::string> splitLines(std::string_view gbk) {
-    std::vector<std::string> lines;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = gbk.find("\r\n", start);
-        lines.emplace_back(gbk.substr(start, end - start));
-        if (end == std::string_view::npos) {
-            return lines;
-        }
-        start = end + 2;
-    }
-}
-
 // Every distinct text the planner gave its window to show, each kept once.
 struct ShownTexts {
     std::set<std::string> logLines;   // the log box: the log and its summary
@@ -122,11 +110,12 @@ struct ShownTexts {
 
 // A window that keeps what each refresh would show. The log only grows while a plan is fed, so its
 // lines are taken once, from the last refresh of a plan.
-class CollectingUi final : public PlannerUi {
+class CollectingUi final : public test::ScreenlessUi {
   public:
     explicit CollectingUi(ShownTexts& shown) : shown_(shown) {}
 
     void applyDisplay(const DisplayModel& model) override {
+        ScreenlessUi::applyDisplay(model);
         for (std::size_t k = 0; k < std::size(kTextLabels); ++k) {
             shown_.labelTexts[k].insert(kTextLabels[k].field(model));
         }
@@ -140,12 +129,6 @@ class CollectingUi final : public PlannerUi {
             }
         }
     }
-    void showMessage(const std::string&, const std::string&) override {}
-    void showChoices(int, int, bool) override {}
-    void resetInputs() override {}
-    std::optional<std::string> askSaveFileName(const std::string&) override { return {}; }
-    std::optional<std::string> askOpenFileName() override { return {}; }
-    void fileUsed(const std::string&) override {}
 
   private:
     ShownTexts& shown_;

@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
-#include <QtGlobal>
 #include <cstdio>
 #include <optional>
 
+#include "tests/support/headless_qt.h"
 #include "tools/picture_generator/contact_sheet.h"
 #include "tools/picture_generator/picture_compare.h"
 #include "tools/picture_generator/picture_set.h"
@@ -106,9 +106,7 @@ int contactSheet(const QString& out, const QString& assetsDir, int scale) {
 
 int main(int argc, char** argv) {
     // Drawing needs fonts but no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    kelvane::test::useOffscreenPlatformUnlessAsked();
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments().mid(1);
     if (args.size() == 1 && !args[0].startsWith(QLatin1Char('-'))) {
