@@ -53,21 +53,21 @@ int playChild(int argc, char** argv, StartupWindow kind, QSize size) {
     std::unique_ptr<QMainWindow> window;
     std::unique_ptr<QTranslator> toolkitTexts;
     switch (kind) {
-        case StartupWindow::Main:
+        case StartupWindow::kMain:
             // As main.cpp starts the planner.
             toolkitTexts = prepareToolkit();
             window = std::make_unique<MainWindow>(files, dialogs);
             break;
-        case StartupWindow::Bare:
+        case StartupWindow::kBare:
             window = std::make_unique<QMainWindow>();
             window->setFixedSize(size);
             break;
-        case StartupWindow::Text: {
+        case StartupWindow::kText: {
             installFontSubstitutions();
             window = std::make_unique<QMainWindow>();
             window->setFixedSize(size);
             auto* label = new QLabel(QString::fromUtf8(kOneLabelText), window.get());
-            label->setFont(designFont(DesignFont::SongBold));
+            label->setFont(designFont(DesignFont::kSongBold));
             window->setCentralWidget(label);
             break;
         }
@@ -98,7 +98,7 @@ int playChild(int argc, char** argv, StartupWindow kind, QSize size) {
 
 std::optional<StartupRun> runStartupChild(StartupWindow window, QSize size) {
     QStringList arguments{QString::fromLatin1(kChildFlag), QString::fromLatin1(kindName(window))};
-    if (window != StartupWindow::Main) {
+    if (window != StartupWindow::kMain) {
         arguments << QString::number(size.width()) << QString::number(size.height());
     }
     QProcess child;
@@ -128,11 +128,11 @@ std::optional<int> playStartupChild(int argc, char** argv) {
         return std::nullopt;
     }
     for (const StartupWindow kind :
-         {StartupWindow::Main, StartupWindow::Bare, StartupWindow::Text}) {
+         {StartupWindow::kMain, StartupWindow::kBare, StartupWindow::kText}) {
         if (std::strcmp(argv[2], kindName(kind)) != 0) {
             continue;
         }
-        if (kind == StartupWindow::Main) {
+        if (kind == StartupWindow::kMain) {
             return playChild(argc, argv, kind, QSize());
         }
         if (argc >= 5) {

@@ -9,9 +9,9 @@ namespace kelvane::bench {
 // starts this program again as a child that builds one window and reports how long it took.
 
 enum class StartupWindow {
-    Main,  // the planner's MainWindow, started as the program starts it
-    Bare,  // an empty QMainWindow of a given size
-    Text,  // a QMainWindow of a given size showing one label in the design font, the fonts mapped
+    kMain,  // the planner's MainWindow, started as the program starts it
+    kBare,  // an empty QMainWindow of a given size
+    kText,  // a QMainWindow of a given size showing one label in the design font, the fonts mapped
 };
 
 struct StartupRun {

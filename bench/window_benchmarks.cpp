@@ -130,21 +130,21 @@ void measureStartup(benchmark::State& state, StartupWindow window) {
 }
 
 void BM_StartupWindow(benchmark::State& state) {
-    measureStartup(state, StartupWindow::Main);
+    measureStartup(state, StartupWindow::kMain);
 }
 BENCHMARK(BM_StartupWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The floor for start-up: a window of the same size that shows one line of text in the design
 // font, so it loads the fonts that any window with text needs.
 void BM_StartupTextWindow(benchmark::State& state) {
-    measureStartup(state, StartupWindow::Text);
+    measureStartup(state, StartupWindow::kText);
 }
 BENCHMARK(BM_StartupTextWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // For information: an empty main window of the same size on the same platform, which loads no
 // font at all.
 void BM_StartupBareWindow(benchmark::State& state) {
-    measureStartup(state, StartupWindow::Bare);
+    measureStartup(state, StartupWindow::kBare);
 }
 BENCHMARK(BM_StartupBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -15,15 +15,15 @@ void enterForm(MagRecord& mag, int form, FormMove move) {
     mag.formIndex = form;
     mag.feedTableIndex = entry->feedTable;
     switch (move) {
-        case FormMove::Stage2:
+        case FormMove::kStage2:
             mag.evolutionPhase = 1;
             break;
-        case FormMove::Stage3:
+        case FormMove::kStage3:
             mag.evolutionPhase = 2;
             break;
-        case FormMove::Stage4:
+        case FormMove::kStage4:
             break;
-        case FormMove::Special:
+        case FormMove::kSpecial:
             mag.isSpecial = true;
             mag.evolutionPhase = 3;
             break;

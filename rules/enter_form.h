@@ -7,10 +7,10 @@ namespace kelvane {
 // The kind of rule that moves the mag into a form; it decides what the move sets besides the form
 // and its feeding table.
 enum class FormMove {
-    Stage2,   // evolutionPhase := 1
-    Stage3,   // evolutionPhase := 2
-    Stage4,   // the phase stays; the third PB, when it is due, raises it afterwards
-    Special,  // a level-100 special form or a mag-cell form: isSpecial := 1, evolutionPhase := 3
+    kStage2,   // evolutionPhase := 1
+    kStage3,   // evolutionPhase := 2
+    kStage4,   // the phase stays; the third PB, when it is due, raises it afterwards
+    kSpecial,  // a level-100 special form or a mag-cell form: isSpecial := 1, evolutionPhase := 3
 };
 
 // Moves the mag into form `form` of the catalogue: formIndex, the feeding table that comes with

@@ -24,7 +24,7 @@ struct Stage2Row {
     const char* centerPb;
 };
 
-constexpr std::array<Stage2Row, 3> kStage2{{
+constexpr std::array<Stage2Row, 3> kStage2Rows{{
     {1, 4, 2, "海蛇"},   // Varuna
     {5, 8, 3, "海豚"},   // Kalki
     {9, 12, 4, "女神"},  // Vritra
@@ -40,7 +40,7 @@ struct Stage3Row {
     const char* rightPb;
 };
 
-constexpr std::array<Stage3Row, 9> kStage3{{
+constexpr std::array<Stage3Row, 9> kStage3Rows{{
     {2, {{P, Ge, D}, {P, Ge, M}}, 5, "角鹿"},   // Varuna -> Rudra
     {2, {{D, Gt, P}, {D, Gt, M}}, 6, "神像"},   // Varuna -> Marutah
     {2, {{M, Gt, P}, {M, Gt, D}}, 7, "双子"},   // Varuna -> Vayu
@@ -53,12 +53,12 @@ constexpr std::array<Stage3Row, 9> kStage3{{
 }};
 
 void tryStage2(MagRecord& mag) {
-    static const auto pbTexts = gbkColumn(kStage2, &Stage2Row::centerPb);
-    for (std::size_t k = 0; k < kStage2.size(); ++k) {
-        const Stage2Row& row = kStage2[k];
+    static const auto pbTexts = gbkColumn(kStage2Rows, &Stage2Row::centerPb);
+    for (std::size_t k = 0; k < kStage2Rows.size(); ++k) {
+        const Stage2Row& row = kStage2Rows[k];
         if (mag.classIndex >= row.classFirst && mag.classIndex <= row.classLast &&
             mag.level >= kStage2Level && mag.evolutionPhase == 0) {
-            enterForm(mag, row.form, FormMove::Stage2);
+            enterForm(mag, row.form, FormMove::kStage2);
             mag.centerPb = pbTexts[k];
             logLevel10Evolution(mag);
         }
@@ -66,14 +66,14 @@ void tryStage2(MagRecord& mag) {
 }
 
 void tryStage3(MagRecord& mag) {
-    static const auto pbTexts = gbkColumn(kStage3, &Stage3Row::rightPb);
+    static const auto pbTexts = gbkColumn(kStage3Rows, &Stage3Row::rightPb);
     if (mag.level < kStage3Level || mag.evolutionPhase != 1) {
         return;
     }
-    for (std::size_t k = 0; k < kStage3.size(); ++k) {
-        const Stage3Row& row = kStage3[k];
+    for (std::size_t k = 0; k < kStage3Rows.size(); ++k) {
+        const Stage3Row& row = kStage3Rows[k];
         if (mag.formIndex == row.fromForm && conditionHolds(row.condition, mag)) {
-            enterForm(mag, row.form, FormMove::Stage3);
+            enterForm(mag, row.form, FormMove::kStage3);
             mag.rightPb = pbTexts[k];
             logLevel35Evolution(mag);
             return;

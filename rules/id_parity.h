@@ -6,15 +6,15 @@ namespace kelvane {
 
 // The ID parity that the stage-4 blocks and two mag cells ask for: odd when idIndex mod 2 is 1
 // ("VIRIDIA", "SKYLY", ...), even when it is 0 ("GREENILL", "BLUEFULL", ...).
-enum class IdParity { Either, Odd, Even };
+enum class IdParity { kEither, kOdd, kEven };
 
 inline bool idParityMatches(IdParity parity, std::int32_t idIndex) {
     switch (parity) {
-        case IdParity::Either:
+        case IdParity::kEither:
             return true;
-        case IdParity::Odd:
+        case IdParity::kOdd:
             return idIndex % 2 == 1;
-        case IdParity::Even:
+        case IdParity::kEven:
             return idIndex % 2 == 0;
     }
     return false;

@@ -21,9 +21,9 @@ struct EquationRow {
 };
 
 constexpr std::array<EquationRow, 3> kEquations{{
-    {0, {StatName::Def, StatName::Pow}, {StatName::Dex, StatName::Mind}},
-    {2, {StatName::Def, StatName::Mind}, {StatName::Pow, StatName::Dex}},
-    {1, {StatName::Def, StatName::Dex}, {StatName::Pow, StatName::Mind}},
+    {0, {StatName::kDef, StatName::kPow}, {StatName::kDex, StatName::kMind}},
+    {2, {StatName::kDef, StatName::kMind}, {StatName::kPow, StatName::kDex}},
+    {1, {StatName::kDef, StatName::kDex}, {StatName::kPow, StatName::kMind}},
 }};
 
 // The class pair picks the form; columns follow kEquations (r = 0, r = 2, r = 1).
@@ -68,7 +68,7 @@ void tryLevel100Special(MagRecord& mag) {
         if (sum(mag, equation.left) != sum(mag, equation.right)) {
             return;
         }
-        enterForm(mag, pair->formByEquation[k], FormMove::Special);
+        enterForm(mag, pair->formByEquation[k], FormMove::kSpecial);
         appendFormLogLine(mag);
         return;
     }

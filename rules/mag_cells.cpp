@@ -24,7 +24,7 @@ struct CellTest {
     std::int32_t minSynchro = kAny;
     std::int32_t minIq = kAny;
     std::array<std::int32_t, 4> minStats{kAny, kAny, kAny, kAny};
-    IdParity id = IdParity::Either;
+    IdParity id = IdParity::kEither;
 };
 
 struct CellBranch {
@@ -46,12 +46,12 @@ const char* const kLevel50 = "使用条件: 普通玛古, LV ≥ 50　　";
 const std::array<CellRow, kMagCellCount>& cellRows() {
     static const std::array<CellRow, kMagCellCount> rows{{
         {"玛古细胞 502",
-         {{{.ordinary = true, .minLevel = 100, .id = IdParity::Odd}, 46},
-          {{.ordinary = true, .minLevel = 100, .id = IdParity::Even}, 48}},
+         {{{.ordinary = true, .minLevel = 100, .id = IdParity::kOdd}, 46},
+          {{.ordinary = true, .minLevel = 100, .id = IdParity::kEven}, 48}},
          kLevel100},
         {"玛古细胞 213",
-         {{{.ordinary = true, .minLevel = 100, .id = IdParity::Odd}, 49},
-          {{.ordinary = true, .minLevel = 100, .id = IdParity::Even}, 47}},
+         {{{.ordinary = true, .minLevel = 100, .id = IdParity::kOdd}, 49},
+          {{.ordinary = true, .minLevel = 100, .id = IdParity::kEven}, 47}},
          kLevel100},
         {"机器查欧的部件",
          {{{.ordinary = true, .minStats = {70, 70, kAny, kAny}}, 50},
@@ -152,22 +152,22 @@ const std::string* magCellName(int cell) {
 
 CellUse applyMagCell(MagRecord& mag, std::int32_t selectedCell) {
     if (selectedCell == 0) {
-        return {CellOutcome::NoCellSelected, texts().choosePrompt};
+        return {CellOutcome::kNoCellSelected, texts().choosePrompt};
     }
     if (selectedCell < 1 || selectedCell > kMagCellCount) {
-        return {CellOutcome::OutOfRange, {}};
+        return {CellOutcome::kOutOfRange, {}};
     }
     const std::size_t row = static_cast<std::size_t>(selectedCell - 1);
     for (const CellBranch& branch : cellRows()[row].branches) {
         if (!testHolds(branch.test, mag)) {
             continue;
         }
-        enterForm(mag, branch.resultForm, FormMove::Special);
+        enterForm(mag, branch.resultForm, FormMove::kSpecial);
         appendLogLine(mag, "-> " + texts().names[row]);
         appendFormLogLine(mag);
-        return {CellOutcome::Applied, {}};
+        return {CellOutcome::kApplied, {}};
     }
-    return {CellOutcome::Refused, texts().refusals[row]};
+    return {CellOutcome::kRefused, texts().refusals[row]};
 }
 
 }  // namespace kelvane

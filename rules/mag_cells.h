@@ -16,15 +16,15 @@ const std::string& magCellPrompt();
 const std::string* magCellName(int cell);
 
 enum class CellOutcome {
-    Applied,         // the form changed; two lines were logged
-    NoCellSelected,  // cell 0: the message asks the user to choose a cell
-    Refused,         // no branch held: the message states the cell's condition
-    OutOfRange,      // any other number: no message, no change
+    kApplied,         // the form changed; two lines were logged
+    kNoCellSelected,  // cell 0: the message asks the user to choose a cell
+    kRefused,         // no branch held: the message states the cell's condition
+    kOutOfRange,      // any other number: no message, no change
 };
 
 struct CellUse {
     CellOutcome outcome;
-    std::string message;  // GBK; empty unless NoCellSelected or Refused
+    std::string message;  // GBK; empty unless kNoCellSelected or kRefused
 };
 
 // The rule side of using a mag cell: tests the cell's branches on the mag and applies the first

@@ -48,7 +48,7 @@ constexpr std::array<Stage4Form, 23> kStage4Forms{{
 }};
 
 // Below kStage4HighDef, or from it on.
-enum class DefLimit { Any, Low, High };
+enum class DefLimit { kAny, kLow, kHigh };
 
 // Blocks A to G: class group, ID parity and (classes 9..12) DEF choose a rule family and the
 // column of that family's table.
@@ -62,13 +62,13 @@ struct BlockRow {
 };
 
 constexpr std::array<BlockRow, 7> kBlocks{{
-    {1, 4, IdParity::Odd, DefLimit::Any, 1, 0},       // A
-    {1, 4, IdParity::Even, DefLimit::Any, 1, 1},      // B
-    {5, 8, IdParity::Odd, DefLimit::Any, 2, 0},       // C
-    {5, 8, IdParity::Even, DefLimit::Any, 2, 1},      // D
-    {9, 12, IdParity::Odd, DefLimit::Low, 3, 0},      // E
-    {9, 12, IdParity::Even, DefLimit::Low, 3, 1},     // F
-    {9, 12, IdParity::Either, DefLimit::High, 4, 0},  // G
+    {1, 4, IdParity::kOdd, DefLimit::kAny, 1, 0},       // A
+    {1, 4, IdParity::kEven, DefLimit::kAny, 1, 1},      // B
+    {5, 8, IdParity::kOdd, DefLimit::kAny, 2, 0},       // C
+    {5, 8, IdParity::kEven, DefLimit::kAny, 2, 1},      // D
+    {9, 12, IdParity::kOdd, DefLimit::kLow, 3, 0},      // E
+    {9, 12, IdParity::kEven, DefLimit::kLow, 3, 1},     // F
+    {9, 12, IdParity::kEither, DefLimit::kHigh, 4, 0},  // G
 }};
 
 // One rule of a family: the condition on POW, DEX and MIND and the form for each column. The
@@ -109,8 +109,8 @@ constexpr std::array<FamilyRule, 7> kFamily3{{
 }};
 
 constexpr std::array<FamilyRule, 2> kFamily4{{
-    {{{P, Gt, M}, {P, Gt, D}}, {25, 0}},                // Andhaka
-    {{{M, Ge, P}, {D, Ge, P}, Join::Either}, {33, 0}},  // Bana
+    {{{P, Gt, M}, {P, Gt, D}}, {25, 0}},                 // Andhaka
+    {{{M, Ge, P}, {D, Ge, P}, Join::kEither}, {33, 0}},  // Bana
 }};
 
 constexpr std::array<std::span<const FamilyRule>, 4> kFamilies{
@@ -125,11 +125,11 @@ bool blockApplies(const BlockRow& block, const MagRecord& mag) {
         return false;
     }
     switch (block.def) {
-        case DefLimit::Any:
+        case DefLimit::kAny:
             return true;
-        case DefLimit::Low:
+        case DefLimit::kLow:
             return mag.def < kStage4HighDef;
-        case DefLimit::High:
+        case DefLimit::kHigh:
             return mag.def >= kStage4HighDef;
     }
     return false;
@@ -174,7 +174,7 @@ void tryStage4Evolution(MagRecord& mag, std::int32_t formBeforeStage4) {
         const int form = rule.forms[static_cast<std::size_t>(block->column)];
         for (std::size_t k = 0; k < kStage4Forms.size(); ++k) {
             if (kStage4Forms[k].form == form) {
-                enterForm(mag, form, FormMove::Stage4);
+                enterForm(mag, form, FormMove::kStage4);
                 mag.formPb = pbTexts[k];
                 finishStage4Evolution(mag, formBeforeStage4);
                 return;

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace kelvane {
 
-enum class FileDialogMode { Open, Save };
+enum class FileDialogMode { kOpen, kSave };
 
 // Every modal dialog of the window goes through here. The program installs QtDialogs; tests and the
 // scenario runner install a fake that records the text and answers, so nothing ever blocks on a

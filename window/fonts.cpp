@@ -54,26 +54,26 @@ void installFontSubstitutions() {
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), songFaces());
     QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"), uiGothicFaces());
     // The menus take the design font too, so the whole window draws from the same few font files.
-    QApplication::setFont(designFont(DesignFont::Song));
+    QApplication::setFont(designFont(DesignFont::kSong));
 }
 
 QFont designFont(DesignFont font) {
     QString family = songFamily();
     bool bold = false;
     switch (font) {
-        case DesignFont::Song:
+        case DesignFont::kSong:
             break;
-        case DesignFont::SongBold:
+        case DesignFont::kSongBold:
             bold = true;
             break;
-        case DesignFont::Tahoma:
+        case DesignFont::kTahoma:
             family = QStringLiteral("Tahoma");
             break;
-        case DesignFont::TahomaBold:
+        case DesignFont::kTahomaBold:
             family = QStringLiteral("Tahoma");
             bold = true;
             break;
-        case DesignFont::UiGothicBold:
+        case DesignFont::kUiGothicBold:
             family = QStringLiteral("MS UI Gothic");
             bold = true;
             break;
@@ -85,7 +85,7 @@ QFont designFont(DesignFont font) {
 }
 
 bool needsOverstrike(DesignFont font) {
-    return font == DesignFont::TahomaBold;
+    return font == DesignFont::kTahomaBold;
 }
 
 }  // namespace kelvane

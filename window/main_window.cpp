@@ -54,11 +54,11 @@ const char* const kGuideNotOpened =
 
 Qt::Alignment qtAlignment(Alignment alignment) {
     switch (alignment) {
-        case Alignment::Center:
+        case Alignment::kCenter:
             return Qt::AlignHCenter | Qt::AlignVCenter;
-        case Alignment::Right:
+        case Alignment::kRight:
             return Qt::AlignRight | Qt::AlignVCenter;
-        case Alignment::Left:
+        case Alignment::kLeft:
             break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
@@ -174,7 +174,7 @@ void MainWindow::buildMenus() {
     for (const MenuDesign& menuDesign : kelvane::menuDesign()) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuDesign.title));
         for (const MenuItemDesign& item : menuDesign.items) {
-            if (item.command == MenuCommand::None) {
+            if (item.command == MenuCommand::kNone) {
                 menu->addSeparator();
                 continue;
             }
@@ -204,7 +204,7 @@ void MainWindow::buildControls() {
         QWidget* widget = createControl(design, container);
         widget->setObjectName(design.name);
         widget->setFont(designFont(design.font));
-        if (design.kind != ControlKind::PageBox) {
+        if (design.kind != ControlKind::kPageBox) {
             widget->setGeometry(design.rect);
         }
     }
@@ -212,13 +212,13 @@ void MainWindow::buildControls() {
 
 QWidget* MainWindow::createControl(const ControlDesign& design, QWidget* container) {
     switch (design.kind) {
-        case ControlKind::GroupBox:
+        case ControlKind::kGroupBox:
             return new QGroupBox(container);
-        case ControlKind::Label:
+        case ControlKind::kLabel:
             return createLabel(design, container);
-        case ControlKind::ComboBox:
+        case ControlKind::kComboBox:
             return new ChoiceList(container);
-        case ControlKind::CountBox: {
+        case ControlKind::kCountBox: {
             auto* box = new CountBox(container);
             box->setText(design.text);
             auto* spinner = new CountSpinner(*box, container);
@@ -227,32 +227,32 @@ QWidget* MainWindow::createControl(const ControlDesign& design, QWidget* contain
                                  design.rect.height());
             return box;
         }
-        case ControlKind::Button:
+        case ControlKind::kButton:
             return new CommandButton(design.text, container);
-        case ControlKind::CheckBox:
+        case ControlKind::kCheckBox:
             return new QCheckBox(design.text, container);
-        case ControlKind::FormPicture:
-            return new PictureBox(PictureBox::Look::FramedCentered, container);
-        case ControlKind::PbIcon:
-            return new PictureBox(PictureBox::Look::FramedScaled, container);
-        case ControlKind::TablePicture:
-            return new PictureBox(PictureBox::Look::PlainCentered, container);
-        case ControlKind::ProgressBar: {
+        case ControlKind::kFormPicture:
+            return new PictureBox(PictureBox::Look::kFramedCentered, container);
+        case ControlKind::kPbIcon:
+            return new PictureBox(PictureBox::Look::kFramedScaled, container);
+        case ControlKind::kTablePicture:
+            return new PictureBox(PictureBox::Look::kPlainCentered, container);
+        case ControlKind::kProgressBar: {
             auto* bar = new QProgressBar(container);
             bar->setRange(0, 100);
             bar->setValue(0);
             bar->setTextVisible(false);
             return bar;
         }
-        case ControlKind::TabControl:
+        case ControlKind::kTabControl:
             return new TabControl(container);
-        case ControlKind::PageBox: {
+        case ControlKind::kPageBox: {
             auto& tabs = dynamic_cast<TabControl&>(*container);
             QPlainTextEdit* box = createPageBox(container);
             tabs.addPageBox(box, design.text, design.rect);
             return box;
         }
-        case ControlKind::Hyperlink:
+        case ControlKind::kHyperlink:
             return createHyperlink(container);
     }
     throw std::logic_error("unknown control kind");
@@ -338,23 +338,23 @@ bool MainWindow::focusNextPrevChild(bool next) {
 
 void MainWindow::runMenuCommand(MenuCommand command) {
     switch (command) {
-        case MenuCommand::Reset:
+        case MenuCommand::kReset:
             planner_.onResetMenu();
             break;
-        case MenuCommand::Open:
+        case MenuCommand::kOpen:
             planner_.onOpenMenu();
             break;
-        case MenuCommand::Save:
+        case MenuCommand::kSave:
             planner_.onSaveMenu();
             break;
-        case MenuCommand::Close:
+        case MenuCommand::kClose:
             // Nothing is asked and nothing saved: closing the window ends the program.
             close();
             break;
-        case MenuCommand::About:
+        case MenuCommand::kAbout:
             planner_.onAboutMenu();
             break;
-        case MenuCommand::None:
+        case MenuCommand::kNone:
             break;
     }
 }
@@ -400,7 +400,7 @@ void MainWindow::resetInputs() {
 }
 
 std::optional<std::string> MainWindow::askSaveFileName(const std::string& proposedName) {
-    const auto chosen = dialogs_.getFileName(this, FileDialogMode::Save, fromGbk(proposedName));
+    const auto chosen = dialogs_.getFileName(this, FileDialogMode::kSave, fromGbk(proposedName));
     if (!chosen) {
         return std::nullopt;
     }
@@ -408,7 +408,7 @@ std::optional<std::string> MainWindow::askSaveFileName(const std::string& propos
 }
 
 std::optional<std::string> MainWindow::askOpenFileName() {
-    const auto chosen = dialogs_.getFileName(this, FileDialogMode::Open, QString());
+    const auto chosen = dialogs_.getFileName(this, FileDialogMode::kOpen, QString());
     if (!chosen) {
         return std::nullopt;
     }

@@ -16,7 +16,7 @@ void PictureBox::setPicture(const QImage& picture) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const bool framed = look_ != Look::PlainCentered;
+    const bool framed = look_ != Look::kPlainCentered;
     // The border takes the outermost pixel; the picture goes inside it.
     const QRect inner = framed ? rect().adjusted(1, 1, -1, -1) : rect();
     if (framed) {
@@ -24,7 +24,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
         painter.fillRect(inner, Qt::black);
     }
     if (!picture_.isNull()) {
-        if (look_ == Look::FramedScaled) {
+        if (look_ == Look::kFramedScaled) {
             painter.drawImage(inner, picture_);
         } else {
             QRect target(QPoint(0, 0), picture_.size());

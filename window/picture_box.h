@@ -11,9 +11,9 @@ namespace kelvane {
 class PictureBox : public QWidget {
   public:
     enum class Look {
-        FramedCentered,  // centred on black inside a one-pixel line border (the form picture)
-        FramedScaled,    // scaled to fill, on black inside a one-pixel line border (the PB icons)
-        PlainCentered,   // centred on the window's background, no border (the feeding table)
+        kFramedCentered,  // centred on black inside a one-pixel line border (the form picture)
+        kFramedScaled,    // scaled to fill, on black inside a one-pixel line border (the PB icons)
+        kPlainCentered,   // centred on the window's background, no border (the feeding table)
     };
 
     PictureBox(Look look, QWidget* parent);

@@ -72,7 +72,7 @@ std::unique_ptr<QFileDialog> QtDialogs::makeFileDialog(QWidget* parent, FileDial
     dialog->setDefaultSuffix(QStringLiteral("mag"));
     dialog->setDirectory(folder_);
     showDetailsInToolkitLocale(*dialog);
-    if (mode == FileDialogMode::Save) {
+    if (mode == FileDialogMode::kSave) {
         // Replacing an existing file is confirmed by the user (the dialog's default).
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setFileMode(QFileDialog::AnyFile);

@@ -102,22 +102,22 @@ inline constexpr const char* kCreditLine = "标签90";
 inline constexpr const char* kHyperlink = "超级链接框1";
 
 enum class ControlKind {
-    GroupBox,  // a frame with no caption; holds the controls that name it as container
-    Label,
-    ComboBox,  // a drop-down list of fixed items
-    CountBox,  // a count box of the item panel, with its spinner beside it
-    Button,
-    CheckBox,
-    FormPicture,   // picture box: centred on black inside a line border
-    PbIcon,        // picture box: scaled to fill, on black inside a line border
-    TablePicture,  // picture box: centred, no border
-    ProgressBar,   // 0..100
-    TabControl,
-    PageBox,  // a read-only multi-line box on a page of its container, the tab control
-    Hyperlink,
+    kGroupBox,  // a frame with no caption; holds the controls that name it as container
+    kLabel,
+    kComboBox,  // a drop-down list of fixed items
+    kCountBox,  // a count box of the item panel, with its spinner beside it
+    kButton,
+    kCheckBox,
+    kFormPicture,   // picture box: centred on black inside a line border
+    kPbIcon,        // picture box: scaled to fill, on black inside a line border
+    kTablePicture,  // picture box: centred, no border
+    kProgressBar,   // 0..100
+    kTabControl,
+    kPageBox,  // a read-only multi-line box on a page of its container, the tab control
+    kHyperlink,
 };
 
-enum class Alignment { Left, Center, Right };
+enum class Alignment { kLeft, kCenter, kRight };
 
 struct ControlDesign {
     QString name;
@@ -125,8 +125,8 @@ struct ControlDesign {
     QString container;  // empty: the window's client area
     QRect rect;         // relative to the container; for a page box, to the tab control
     QString text;       // design text; for a page box, the title of its page
-    DesignFont font = DesignFont::Song;
-    Alignment alignment = Alignment::Left;
+    DesignFont font = DesignFont::kSong;
+    Alignment alignment = Alignment::kLeft;
 };
 
 // Every control, containers before what they hold, in the order they are created.
@@ -136,7 +136,7 @@ const std::vector<ControlDesign>& windowDesign();
 inline constexpr int kSpinnerWidth = 17;
 
 // One menu entry; an empty text is a separator.
-enum class MenuCommand { None, Reset, Open, Save, Close, About };
+enum class MenuCommand { kNone, kReset, kOpen, kSave, kClose, kAbout };
 struct MenuItemDesign {
     const char* text;  // UTF-8, "&" before the access letter
     const char* name;  // object name of the item's action

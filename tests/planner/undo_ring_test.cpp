@@ -22,7 +22,7 @@ void change(MagRecord& record, int n) {
     appendLogLine(record, std::to_string(n));
 }
 
-enum class Op { Push, Restore, Clear };
+enum class Op { kPush, kRestore, kClear };
 
 // `times` runs of one operation, then the ring's top and count. After restores, `restored` is the
 // push that the last one gave back, or 0 when it was refused and left the record alone.
@@ -41,29 +41,29 @@ struct Case {
 
 TEST(UndoRing, StepsThroughItsSlotsOneBasedAndWraps) {
     const Case cases[] = {
-        {"nothing pushed: restore reads no slot", {{Op::Restore, 1, 0, 0, 0}}},
+        {"nothing pushed: restore reads no slot", {{Op::kRestore, 1, 0, 0, 0}}},
         {"one push, one restore: the top wraps from 1 to the last slot",
-         {{Op::Push, 1, 1, 1}, {Op::Restore, 1, 100, 0, 1}, {Op::Restore, 1, 100, 0, 0}}},
+         {{Op::kPush, 1, 1, 1}, {Op::kRestore, 1, 100, 0, 1}, {Op::kRestore, 1, 100, 0, 0}}},
         {"101 pushes: the newest overwrites slot 1, the oldest is lost",
-         {{Op::Push, 100, 100, 100},
-          {Op::Push, 1, 1, 100},
-          {Op::Restore, 1, 100, 99, 101},
-          {Op::Restore, 1, 99, 98, 100},
-          {Op::Restore, 98, 1, 0, 2},
-          {Op::Restore, 1, 1, 0, 0}}},
+         {{Op::kPush, 100, 100, 100},
+          {Op::kPush, 1, 1, 100},
+          {Op::kRestore, 1, 100, 99, 101},
+          {Op::kRestore, 1, 99, 98, 100},
+          {Op::kRestore, 98, 1, 0, 2},
+          {Op::kRestore, 1, 1, 0, 0}}},
         {"a push after restores takes the slot the last restore read",
-         {{Op::Push, 3, 3, 3},
-          {Op::Restore, 2, 1, 1, 2},
-          {Op::Push, 1, 2, 2},
-          {Op::Restore, 1, 1, 1, 4},
-          {Op::Restore, 1, 100, 0, 1},
-          {Op::Restore, 1, 100, 0, 0}}},
+         {{Op::kPush, 3, 3, 3},
+          {Op::kRestore, 2, 1, 1, 2},
+          {Op::kPush, 1, 2, 2},
+          {Op::kRestore, 1, 1, 1, 4},
+          {Op::kRestore, 1, 100, 0, 1},
+          {Op::kRestore, 1, 100, 0, 0}}},
         {"clear forgets the snapshots and starts again at slot 1",
-         {{Op::Push, 2, 2, 2},
-          {Op::Clear, 1, 0, 0},
-          {Op::Restore, 1, 0, 0, 0},
-          {Op::Push, 1, 1, 1},
-          {Op::Restore, 1, 100, 0, 3}}},
+         {{Op::kPush, 2, 2, 2},
+          {Op::kClear, 1, 0, 0},
+          {Op::kRestore, 1, 0, 0, 0},
+          {Op::kPush, 1, 1, 1},
+          {Op::kRestore, 1, 100, 0, 3}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,16 +76,16 @@ TEST(UndoRing, StepsThroughItsSlotsOneBasedAndWraps) {
             bool restoredAny = false;
             for (int k = 0; k < step.times; ++k) {
                 switch (step.op) {
-                    case Op::Push:
+                    case Op::kPush:
                         pushedRecords[++pushes] = record;
                         ring.push(record);
                         change(record, pushes);
                         break;
-                    case Op::Restore:
+                    case Op::kRestore:
                         beforeRestore = record;
                         restoredAny = ring.restore(record);
                         break;
-                    case Op::Clear:
+                    case Op::kClear:
                         // As Reset and Open do: the history goes, then the log is replaced.
                         ring.clear();
                         record = startRecord();
@@ -95,7 +95,7 @@ TEST(UndoRing, StepsThroughItsSlotsOneBasedAndWraps) {
             }
             EXPECT_EQ(ring.top(), step.top);
             EXPECT_EQ(ring.count(), step.count);
-            if (step.op == Op::Restore) {
+            if (step.op == Op::kRestore) {
                 EXPECT_EQ(restoredAny, step.restored != 0);
                 EXPECT_RECORD_EQ(step.restored != 0 ? pushedRecords[step.restored] : beforeRestore,
                                  record);

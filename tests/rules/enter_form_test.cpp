@@ -35,11 +35,11 @@ struct MoveCase {
 };
 
 const MoveCase kMoves[] = {
-    {"stage 2 sets phase 1", false, FormMove::Stage2, 1, false},
-    {"stage 3 sets phase 2", false, FormMove::Stage3, 2, false},
-    {"stage 4 keeps the phase", false, FormMove::Stage4, 2, false},
-    {"a special form sets phase 3 and the flag", false, FormMove::Special, 3, true},
-    {"an ordinary move leaves the special flag as it is", true, FormMove::Stage2, 1, true},
+    {"stage 2 sets phase 1", false, FormMove::kStage2, 1, false},
+    {"stage 3 sets phase 2", false, FormMove::kStage3, 2, false},
+    {"stage 4 keeps the phase", false, FormMove::kStage4, 2, false},
+    {"a special form sets phase 3 and the flag", false, FormMove::kSpecial, 3, true},
+    {"an ordinary move leaves the special flag as it is", true, FormMove::kStage2, 1, true},
 };
 
 void PrintTo(const MoveCase& c, std::ostream* os) {
@@ -70,7 +70,7 @@ TEST(EnterFormSweep, AFormOutsideTheCatalogueIsAFaultAndChangesNothing) {
         SCOPED_TRACE(form);
         MagRecord mag = rudra();
         const MagRecord before = mag;
-        EXPECT_THROW(enterForm(mag, form, FormMove::Stage4), std::out_of_range);
+        EXPECT_THROW(enterForm(mag, form, FormMove::kStage4), std::out_of_range);
         EXPECT_RECORD_EQ(before, mag);
     }
 }

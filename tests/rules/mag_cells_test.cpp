@@ -63,7 +63,7 @@ MagRecord special(MagRecord mag) {
 std::string refusalOf(int cell) {
     MagRecord mag = inForm(37, 100);
     const CellUse use = applyMagCell(mag, cell);
-    EXPECT_EQ(use.outcome, CellOutcome::Refused) << cell;
+    EXPECT_EQ(use.outcome, CellOutcome::kRefused) << cell;
     return use.message;
 }
 
@@ -154,10 +154,10 @@ TEST_P(MagCell, AppliesOrHandsBackTheConditionText) {
     MagRecord expected = mag;
     const CellUse use = applyMagCell(mag, c.cell);
     if (c.result == 0) {
-        EXPECT_EQ(use.outcome, CellOutcome::Refused);
+        EXPECT_EQ(use.outcome, CellOutcome::kRefused);
         EXPECT_EQ(use.message, refusalOf(c.cell));
     } else {
-        EXPECT_EQ(use.outcome, CellOutcome::Applied);
+        EXPECT_EQ(use.outcome, CellOutcome::kApplied);
         EXPECT_EQ(use.message, "");
         expected.formIndex = c.result;
         expected.feedTableIndex = 8;
@@ -277,7 +277,7 @@ TEST(MagCells, NoCellSelectedAsksForOne) {
     MagRecord mag = ordinary(100);
     const MagRecord before = mag;
     const CellUse use = applyMagCell(mag, 0);
-    EXPECT_EQ(use.outcome, CellOutcome::NoCellSelected);
+    EXPECT_EQ(use.outcome, CellOutcome::kNoCellSelected);
     // "请选择玛古细胞" and two ideographic spaces.
     EXPECT_EQ(use.message, gbk("请选择玛古细胞") + "\xA1\xA1\xA1\xA1");
     EXPECT_RECORD_EQ(before, mag);
@@ -289,7 +289,7 @@ TEST(MagCells, NumbersOffTheListDoNothingAndSayNothing) {
         MagRecord mag = ordinary(100);
         const MagRecord before = mag;
         const CellUse use = applyMagCell(mag, cell);
-        EXPECT_EQ(use.outcome, CellOutcome::OutOfRange);
+        EXPECT_EQ(use.outcome, CellOutcome::kOutOfRange);
         EXPECT_EQ(use.message, "");
         EXPECT_RECORD_EQ(before, mag);
     }
@@ -315,17 +315,17 @@ TEST(MagCells, AngelsHeartWritesTwoLines) {
 
 TEST(MagCells, DevilsHeartWorksTwiceThenRefuses) {
     MagRecord mag = ordinary(120);
-    EXPECT_EQ(applyMagCell(mag, 10).outcome, CellOutcome::Applied);
+    EXPECT_EQ(applyMagCell(mag, 10).outcome, CellOutcome::kApplied);
     EXPECT_EQ(mag.formIndex, 57);
-    EXPECT_EQ(applyMagCell(mag, 10).outcome, CellOutcome::Applied);
+    EXPECT_EQ(applyMagCell(mag, 10).outcome, CellOutcome::kApplied);
     EXPECT_EQ(mag.formIndex, 60);
-    EXPECT_EQ(applyMagCell(mag, 10).outcome, CellOutcome::Refused);
+    EXPECT_EQ(applyMagCell(mag, 10).outcome, CellOutcome::kRefused);
     EXPECT_EQ(mag.formIndex, 60);
 }
 
 TEST(MagCells, TheConsoleChainFromMag) {
     MagRecord mag = startRecord();  // form 1 "Mag", level 5
-    EXPECT_EQ(applyMagCell(mag, 13).outcome, CellOutcome::Applied);
+    EXPECT_EQ(applyMagCell(mag, 13).outcome, CellOutcome::kApplied);
     EXPECT_EQ(mag.formIndex, 61);
     struct Step {
         int cell;
@@ -337,10 +337,10 @@ TEST(MagCells, TheConsoleChainFromMag) {
         SCOPED_TRACE(step.cell);
         mag.def = step.levelBelow;
         mag.level = step.levelBelow;
-        EXPECT_EQ(applyMagCell(mag, step.cell).outcome, CellOutcome::Refused);
+        EXPECT_EQ(applyMagCell(mag, step.cell).outcome, CellOutcome::kRefused);
         mag.def = step.levelBelow + 1;
         mag.level = step.levelBelow + 1;
-        EXPECT_EQ(applyMagCell(mag, step.cell).outcome, CellOutcome::Applied);
+        EXPECT_EQ(applyMagCell(mag, step.cell).outcome, CellOutcome::kApplied);
         EXPECT_EQ(mag.formIndex, step.form);
     }
 }

@@ -76,7 +76,7 @@ class PrintingDialogs : public Dialogs {
 
     std::optional<QString> getFileName(QWidget*, FileDialogMode mode,
                                        const QString& proposedName) override {
-        if (mode == FileDialogMode::Save) {
+        if (mode == FileDialogMode::kSave) {
             printProposedName(out_, gbkOf(proposedName));
         }
         return answer;

@@ -241,7 +241,7 @@ TEST_F(DesktopTest, CountBoxShowsThreeDigitsClearOfItsBorderAndCenteredLikeALabe
     QLineEdit& box = find<QLineEdit>(countBoxName(1));
     replaceContent(box, u("100"));
     QLabel label;
-    label.setFont(designFont(DesignFont::Song));
+    label.setFont(designFont(DesignFont::kSong));
     label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label.resize(box.size());
     label.setText(u("100"));
@@ -289,8 +289,8 @@ TEST_F(DesktopTest, FormNameIsVisiblyBoldInTheMeasureOfTahomaBold) {
         label->resize(name.size());
         return label;
     };
-    const auto regular = plainLabel(DesignFont::Tahoma);
-    const auto plainBold = plainLabel(DesignFont::TahomaBold);
+    const auto regular = plainLabel(DesignFont::kTahoma);
+    const auto plainBold = plainLabel(DesignFont::kTahomaBold);
     for (const char* form : {"Rudra", "Varuna", "Mag", "Pitri"}) {
         SCOPED_TRACE(form);
         for (QLabel* label : {&name, regular.get(), plainBold.get()}) {

@@ -31,7 +31,7 @@ void setUpBox(QPlainTextEdit& box) {
     box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box.setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    box.setFont(designFont(DesignFont::Song));
+    box.setFont(designFont(DesignFont::kSong));
     box.resize(169, 231);
 }
 

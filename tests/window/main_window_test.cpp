@@ -385,7 +385,7 @@ TEST_F(MainWindowTest, LogBoxFollowsTheLogThroughAppendsUndoResetAndOpen) {
     dialogs.answers.push_back(u("/plans/a.mag"));
     choose(action("saveAction"));
     ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
-    EXPECT_EQ(dialogs.fileDialogs[0].mode, FileDialogMode::Save);
+    EXPECT_EQ(dialogs.fileDialogs[0].mode, FileDialogMode::kSave);
     EXPECT_EQ(dialogs.fileDialogs[0].proposedName,
               fromGbk(window->planner().displayModel().formName) + u("_Lv") +
                   QString::number(window->planner().record().level));
@@ -396,7 +396,7 @@ TEST_F(MainWindowTest, LogBoxFollowsTheLogThroughAppendsUndoResetAndOpen) {
     feed(2, "3");
     dialogs.answers.push_back(u("/plans/a.mag"));
     choose(action("openAction"));
-    EXPECT_EQ(dialogs.fileDialogs.back().mode, FileDialogMode::Open);
+    EXPECT_EQ(dialogs.fileDialogs.back().mode, FileDialogMode::kOpen);
     EXPECT_TRUE(dialogs.fileDialogs.back().proposedName.isEmpty());
     expectLogBoxMatchesPlanner();
     EXPECT_GT(window->planner().record().level, 5) << "the saved plan came back";

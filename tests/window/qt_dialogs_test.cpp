@@ -61,8 +61,8 @@ class QtDialogsTest : public ::testing::Test {
     QString openFolder() const { return folderOf(*dialogs.makeFileDialog(nullptr, Open, {})); }
     QString saveFolder() const { return folderOf(*dialogs.makeFileDialog(nullptr, Save, {})); }
 
-    static constexpr FileDialogMode Open = FileDialogMode::Open;
-    static constexpr FileDialogMode Save = FileDialogMode::Save;
+    static constexpr FileDialogMode Open = FileDialogMode::kOpen;
+    static constexpr FileDialogMode Save = FileDialogMode::kSave;
     static QTemporaryDir* configuration_;
 
     QtDialogs dialogs;

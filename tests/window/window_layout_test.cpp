@@ -103,7 +103,7 @@ class WindowLayoutTest : public test::WindowTest {
         std::vector<QWidget*> all;
         for (const ControlDesign& design : windowDesign()) {
             all.push_back(&find<QWidget>(design.name));
-            if (design.kind == ControlKind::CountBox) {
+            if (design.kind == ControlKind::kCountBox) {
                 all.push_back(&find<QWidget>(spinnerNameOf(design.name)));
             }
         }
