@@ -4,9 +4,9 @@
 
 #include "files/qt_file_access.h"
 #include "window/application_start.h"
-#include "window/dialogs.h"
 #include "window/main_window.h"
 #include "window/program_start.h"
+#include "window/qt_dialogs.h"
 
 // Starts the planner: one window over one mag. The program ends with exit code 0 when the window
 // is closed, by its menu or its frame; nothing is asked and nothing is saved. Without a display to

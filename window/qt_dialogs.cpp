@@ -1,3 +1,5 @@
+#include "window/qt_dialogs.h"
+
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -14,7 +16,6 @@
 #include <memory>
 
 #include "planner/planner.h"
-#include "window/dialogs.h"
 #include "window/file_details.h"
 
 namespace kelvane {

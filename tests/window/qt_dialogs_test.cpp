@@ -1,4 +1,6 @@
 // The real message box and file dialog, shown offscreen and answered as a user would.
+#include "window/qt_dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -34,7 +36,6 @@
 #include <optional>
 
 #include "tests/support/qt_text.h"
-#include "window/dialogs.h"
 #include "window/toolkit_translations.h"
 
 namespace kelvane {
