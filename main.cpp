@@ -2,7 +2,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "files/qt_file_access.h"
+#include "files/disk_file_access.h"
 #include "window/application_start.h"
 #include "window/main_window.h"
 #include "window/program_start.h"
@@ -14,7 +14,7 @@
 int main(int argc, char** argv) {
     const std::unique_ptr<QApplication> app = kelvane::startApplication(argc, argv);
     const std::unique_ptr<QTranslator> toolkitTexts = kelvane::prepareToolkit();
-    kelvane::QtFileAccess files;
+    kelvane::DiskFileAccess files;
     kelvane::QtDialogs dialogs;
     kelvane::MainWindow window(files, dialogs);
     window.show();

@@ -11,8 +11,8 @@
 
 #include "bench/pending_events.h"
 #include "bench/plans.h"
+#include "files/disk_file_access.h"
 #include "files/mag_file.h"
-#include "files/qt_file_access.h"
 #include "planner/planner.h"
 #include "tests/support/recording_dialogs.h"
 #include "window/find_control.h"
@@ -32,7 +32,7 @@ void BM_OpenLogWindow(benchmark::State& state) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("plan.mag"));
     test::RecordingDialogs dialogs;
-    QtFileAccess files;
+    DiskFileAccess files;
     const MagRecord plan = longLogRecord(kLongLogBytes, lineLength);
     if (!folder.isValid() ||
         files.writeAtomically(path.toStdString(), encodeMagFile(plan), kMaxMagFileBytes)

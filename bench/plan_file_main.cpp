@@ -10,8 +10,8 @@
 #include <system_error>
 
 #include "bench/plans.h"
+#include "files/disk_file_access.h"
 #include "files/mag_file.h"
-#include "files/qt_file_access.h"
 
 int main(int argc, char** argv) {
     int lines = 0;
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        kelvane::QtFileAccess files;
+        kelvane::DiskFileAccess files;
         const auto failure = files.writeAtomically(
             argv[2], kelvane::encodeMagFile(kelvane::bench::planRecord(lines)),
             kelvane::kMaxMagFileBytes);

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "bench/plans.h"
-#include "files/qt_file_access.h"
+#include "files/disk_file_access.h"
 #include "planner/planner.h"
 #include "rules/feeding.h"
 #include "rules/lists.h"
@@ -24,7 +24,7 @@ namespace {
 // A planner with a plan of some size, behind a window that only counts the display models.
 struct PlannerPlan {
     test::ScreenlessUi ui;
-    QtFileAccess files;
+    DiskFileAccess files;
     Planner planner{ui, files};
 };
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/disk_file_access.h"
 #include "files/mag_file.h"
-#include "files/qt_file_access.h"
 #include "planner/planner.h"
 #include "rules/lists.h"
 #include "tests/support/planner_fakes.h"
@@ -43,7 +43,7 @@ int logLineCount(std::string_view feedLog) {
 
 MagRecord planRecord(int lines) {
     test::ScreenlessUi ui;
-    QtFileAccess files;
+    DiskFileAccess files;
     Planner planner(ui, files);
     planner.onMainWindowCreated();
     for (const Feeding& feeding : kOpening) {
@@ -85,7 +85,7 @@ void buildPlan(Planner& planner, int lines, const OpenAnswer& answerOpenWith) {
     {
         QTemporaryDir folder;
         const std::string path = folder.filePath(QStringLiteral("plan.mag")).toStdString();
-        QtFileAccess files;
+        DiskFileAccess files;
         if (!folder.isValid() ||
             files.writeAtomically(path, encodeMagFile(planRecord(lines - 2)), kMaxMagFileBytes)
                 .has_value()) {

@@ -18,7 +18,7 @@
 
 #include "bench/paint_counter.h"
 #include "bench/pending_events.h"
-#include "files/qt_file_access.h"
+#include "files/disk_file_access.h"
 #include "tests/support/recording_dialogs.h"
 #include "window/fonts.h"
 #include "window/main_window.h"
@@ -49,7 +49,7 @@ int playChild(int argc, char** argv, StartupWindow kind, QSize size) {
     const Clock::time_point start = Clock::now();
     QApplication app(argc, argv);
     test::RecordingDialogs dialogs;
-    QtFileAccess files;
+    DiskFileAccess files;
     std::unique_ptr<QMainWindow> window;
     std::unique_ptr<QTranslator> toolkitTexts;
     switch (kind) {

@@ -19,7 +19,7 @@
 #include "bench/pending_events.h"
 #include "bench/plans.h"
 #include "bench/startup.h"
-#include "files/qt_file_access.h"
+#include "files/disk_file_access.h"
 #include "planner/planner.h"
 #include "tests/support/recording_dialogs.h"
 #include "window/find_control.h"
@@ -32,7 +32,7 @@ namespace {
 struct WindowPlan {
     PaintCounter logPaints;  // declared first: it outlives the window it watches
     test::RecordingDialogs dialogs;
-    QtFileAccess files;
+    DiskFileAccess files;
     std::unique_ptr<MainWindow> window;
     QAbstractButton* feedButton = nullptr;
     QAbstractButton* undoButton = nullptr;
@@ -101,7 +101,7 @@ BENCHMARK(BM_FeedClickWindow)
 QSize mainWindowSize() {
     static const QSize size = [] {
         test::RecordingDialogs dialogs;
-        QtFileAccess files;
+        DiskFileAccess files;
         MainWindow window(files, dialogs);
         window.show();
         processPendingEvents();

@@ -29,8 +29,8 @@
 #include <thread>
 #include <vector>
 
+#include "files/disk_file_access.h"
 #include "files/mag_file.h"
-#include "files/qt_file_access.h"
 #include "planner/planner.h"
 #include "rules/gbk.h"
 #include "tests/support/child_process.h"
@@ -173,7 +173,7 @@ class OpenSavePaths : public ::testing::TestWithParam<PathCase> {
 
     QTemporaryDir dir_;
     RecordingUi ui_;
-    QtFileAccess files_;
+    DiskFileAccess files_;
     Planner planner_{ui_, files_};
 };
 
@@ -515,7 +515,7 @@ std::string playCase(const CauseCase& causeCase, const std::string& folder) {
     const auto atStart = nodesUnder(folder);
     const std::string path = causeCase.chosen(folder);
     RecordingUi ui;
-    QtFileAccess files;
+    DiskFileAccess files;
     Planner planner{ui, files};
     planner.onMainWindowCreated();
     planner.onFeedClicked(1, "14");
@@ -989,7 +989,7 @@ std::string playKeepCase(const KeepCase& keepCase, const std::string& folder) {
     const std::vector<std::string> entriesBefore = entryNames(folder);
 
     RecordingUi ui;
-    QtFileAccess files;
+    DiskFileAccess files;
     Planner planner{ui, files};
     planner.onMainWindowCreated();
     if (superuser && keepCase.saver != Saver::kTheSuperuser) {
@@ -1081,7 +1081,7 @@ TEST(KilledSave, LeavesNothingBehind) {
             if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &small) != 0) {
                 return std::string("cannot limit the file size");
             }
-            QtFileAccess files;
+            DiskFileAccess files;
             const auto failure = files.writeAtomically(
                 folder + "plan.mag", encodeMagFile(test::longLogMag(5000)), kMaxMagFileBytes);
             return std::string(failure.has_value() ? "refused" : "saved");
@@ -1106,7 +1106,7 @@ TEST(OpenSaveLimit, APlanGrownPastTheLimitIsNotSavedAndTheOldFileStays) {
     ASSERT_TRUE(put(path, old));
 
     RecordingUi ui;
-    QtFileAccess files;
+    DiskFileAccess files;
     Planner planner{ui, files};
     planner.onMainWindowCreated();
     ui.openAnswers.push_back(path);

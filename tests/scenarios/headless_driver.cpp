@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "files/qt_file_access.h"
+#include "files/disk_file_access.h"
 #include "planner/count_text.h"
 #include "planner/display_model.h"
 #include "planner/planner.h"
@@ -159,7 +159,7 @@ class HeadlessDriver : public ScenarioDriver, private PlannerUi {
     void fileUsed(const std::string&) override {}
 
     std::ostream& out_;
-    QtFileAccess files_;
+    DiskFileAccess files_;
     Planner planner_{*this, files_};
 
     std::array<std::string, kItemCount> counts_;

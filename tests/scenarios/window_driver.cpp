@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/qt_file_access.h"
+#include "files/disk_file_access.h"
 #include "rules/gbk.h"
 #include "tests/scenarios/scenario_driver.h"
 #include "tests/scenarios/scenario_output.h"
@@ -154,7 +154,7 @@ class WindowDriver : public ScenarioDriver {
     // Started as the program starts: the window's output must not depend on the system's locale.
     std::unique_ptr<QTranslator> toolkitTexts_;
     PrintingDialogs dialogs_;
-    QtFileAccess files_;
+    DiskFileAccess files_;
     std::unique_ptr<MainWindow> window_;
 };
 

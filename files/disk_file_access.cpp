@@ -1,10 +1,7 @@
-#include "files/qt_file_access.h"
+#include "files/disk_file_access.h"
 
 #include <dirent.h>
 
-#include <QByteArray>
-#include <QFile>
-#include <QString>
 #include <cerrno>
 #include <optional>
 #include <string>
@@ -15,19 +12,13 @@
 #include "files/atomic_save.h"
 #include "files/bounded_read.h"
 #include "files/file_causes.h"
+#include "files/file_dialog_name.h"
 
 namespace kelvane {
 namespace {
 
 // U+FFFD REPLACEMENT CHARACTER in UTF-8: what the toolkit shows for bytes it cannot decode.
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
-// A name of the system as the file dialog shows it, in UTF-8.
-std::string shownName(std::string_view systemName) {
-    return QFile::decodeName(
-               QByteArray(systemName.data(), static_cast<qsizetype>(systemName.size())))
-        .toStdString();
-}
 
 // An open folder listing, closed on every way out.
 class FolderListing {
@@ -64,7 +55,7 @@ std::variant<std::string, FileCause> entryShownAs(const std::string& folder,
             break;
         }
         const std::string_view entryName = entry->d_name;
-        if (entryName == "." || entryName == ".." || shownName(entryName) != name) {
+        if (entryName == "." || entryName == ".." || fileDialogName(entryName) != name) {
             continue;
         }
         if (found.has_value()) {
@@ -82,7 +73,7 @@ std::variant<std::string, FileCause> entryShownAs(const std::string& folder,
 // The system's bytes for a path from the file dialog, part by part.
 std::variant<std::string, FileCause> systemPath(const std::string& path) {
     // Bytes that the dialog would not give back as they are did not come from it: the system's own.
-    if (path.find(kReplacement) == std::string::npos || shownName(path) != path) {
+    if (path.find(kReplacement) == std::string::npos || fileDialogName(path) != path) {
         return path;
     }
     std::string resolved;  // up to and including the last slash done
@@ -111,9 +102,9 @@ std::variant<std::string, FileCause> systemPath(const std::string& path) {
 
 }  // namespace
 
-std::optional<FileAccess::WriteFailure> QtFileAccess::writeAtomically(const std::string& path,
-                                                                      std::string_view bytes,
-                                                                      std::size_t maxBytes) {
+std::optional<FileAccess::WriteFailure> DiskFileAccess::writeAtomically(const std::string& path,
+                                                                        std::string_view bytes,
+                                                                        std::size_t maxBytes) {
     const std::variant<std::string, FileCause> target = systemPath(path);
     if (const FileCause* refusal = std::get_if<FileCause>(&target)) {
         return WriteFailure{causeText(*refusal), FileLeft::kNothingMade};
@@ -128,7 +119,7 @@ std::optional<FileAccess::WriteFailure> QtFileAccess::writeAtomically(const std:
     return std::nullopt;
 }
 
-FileAccess::ReadResult QtFileAccess::readWhole(const std::string& path, std::size_t maxBytes) {
+FileAccess::ReadResult DiskFileAccess::readWhole(const std::string& path, std::size_t maxBytes) {
     const std::variant<std::string, FileCause> source = systemPath(path);
     if (const FileCause* refusal = std::get_if<FileCause>(&source)) {
         return {std::nullopt, causeText(*refusal)};

@@ -1,4 +1,4 @@
-#include "files/qt_file_access.h"
+#include "files/disk_file_access.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ using test::contents;
 using test::put;
 using Names = std::vector<std::string>;
 
-class QtFileAccessTest : public ::testing::Test {
+class DiskFileAccessTest : public ::testing::Test {
   protected:
     std::string path(const char* name) const { return dir_.filePath(name).toStdString(); }
 
@@ -30,10 +30,10 @@ class QtFileAccessTest : public ::testing::Test {
     Names entries() const { return test::entriesOf(dir_.path().toStdString()); }
 
     QTemporaryDir dir_;
-    QtFileAccess files_;
+    DiskFileAccess files_;
 };
 
-TEST_F(QtFileAccessTest, ASavedPlanReadsBackAndOpensAsTheSameRecord) {
+TEST_F(DiskFileAccessTest, ASavedPlanReadsBackAndOpensAsTheSameRecord) {
     ASSERT_TRUE(dir_.isValid());
     const MagRecord original = test::specialMag();
     const std::string target = path("DEVA_Lv100.mag");
@@ -49,7 +49,7 @@ TEST_F(QtFileAccessTest, ASavedPlanReadsBackAndOpensAsTheSameRecord) {
 }
 
 // The proposed name is the form name, which may hold a blank; the user may type Chinese.
-TEST_F(QtFileAccessTest, PathsAreUtf8AndMayHoldBlanksAndChinese) {
+TEST_F(DiskFileAccessTest, PathsAreUtf8AndMayHoldBlanksAndChinese) {
     const std::string target = path("OPA OPA_Lv120 计划.mag");
     ASSERT_EQ(files_.writeAtomically(target, "abc", 100), std::nullopt);
     EXPECT_EQ(entries(), Names{"OPA OPA_Lv120 计划.mag"});
@@ -58,7 +58,7 @@ TEST_F(QtFileAccessTest, PathsAreUtf8AndMayHoldBlanksAndChinese) {
     EXPECT_EQ(*read.bytes, "abc");
 }
 
-TEST_F(QtFileAccessTest, AGoodWriteReplacesTheOldFileWhole) {
+TEST_F(DiskFileAccessTest, AGoodWriteReplacesTheOldFileWhole) {
     const std::string target = path("plan.mag");
     ASSERT_TRUE(put(target, std::string(5000, 'o')));
     ASSERT_EQ(files_.writeAtomically(target, "new", 100), std::nullopt);
@@ -66,7 +66,7 @@ TEST_F(QtFileAccessTest, AGoodWriteReplacesTheOldFileWhole) {
     EXPECT_EQ(entries(), Names{"plan.mag"});
 }
 
-TEST_F(QtFileAccessTest, SavingIntoAFolderThatDoesNotExistCreatesNothing) {
+TEST_F(DiskFileAccessTest, SavingIntoAFolderThatDoesNotExistCreatesNothing) {
     const auto failure = files_.writeAtomically(path("missing/deeper/plan.mag"), "bytes", 100);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(gbkToUtf8(failure->reason), "文件夹不存在");
@@ -74,7 +74,7 @@ TEST_F(QtFileAccessTest, SavingIntoAFolderThatDoesNotExistCreatesNothing) {
     EXPECT_TRUE(entries().empty());
 }
 
-TEST_F(QtFileAccessTest, SavingOverAFolderFailsAndLeavesIt) {
+TEST_F(DiskFileAccessTest, SavingOverAFolderFailsAndLeavesIt) {
     ASSERT_TRUE(QDir(dir_.path()).mkdir("plan.mag"));
     const auto failure = files_.writeAtomically(path("plan.mag"), "bytes", 100);
     ASSERT_TRUE(failure.has_value());
@@ -88,7 +88,7 @@ TEST_F(QtFileAccessTest, SavingOverAFolderFailsAndLeavesIt) {
 // holds for the superuser too) leaves the old file byte for byte and no temporary file behind,
 // for a small plan and a large one alike. A disk that fills up does the same
 // (open_save_paths_test) and says so in its own words.
-TEST_F(QtFileAccessTest, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
+TEST_F(DiskFileAccessTest, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
     const std::string target = path("plan.mag");
     const std::string old = encodeMagFile(test::storeEveryTimeMag());
     ASSERT_TRUE(put(target, old));
@@ -108,7 +108,7 @@ TEST_F(QtFileAccessTest, AWriteThatFailsHalfWayLeavesTheOldFileAsItWas) {
     }
 }
 
-TEST_F(QtFileAccessTest, ReadTakesAFileOfExactlyTheLimitAndRefusesOneByteMore) {
+TEST_F(DiskFileAccessTest, ReadTakesAFileOfExactlyTheLimitAndRefusesOneByteMore) {
     const std::string target = path("plan.mag");
     ASSERT_TRUE(put(target, std::string(100, 'x')));
     EXPECT_TRUE(files_.readWhole(target, 100).bytes.has_value());
@@ -119,7 +119,7 @@ TEST_F(QtFileAccessTest, ReadTakesAFileOfExactlyTheLimitAndRefusesOneByteMore) {
 
 // Whatever is written reads back under the same bound: one byte more is refused before anything
 // is written, and the old file stays byte for byte.
-TEST_F(QtFileAccessTest, WriteTakesBytesOfExactlyTheLimitAndRefusesOneByteMore) {
+TEST_F(DiskFileAccessTest, WriteTakesBytesOfExactlyTheLimitAndRefusesOneByteMore) {
     const std::string target = path("plan.mag");
     const std::string old = encodeMagFile(test::specialMag());
     ASSERT_TRUE(put(target, old));
@@ -134,7 +134,7 @@ TEST_F(QtFileAccessTest, WriteTakesBytesOfExactlyTheLimitAndRefusesOneByteMore) 
     EXPECT_EQ(contents(target), std::string(100, 'x'));
 }
 
-TEST_F(QtFileAccessTest, A65MiBFileIsRefusedAsTooLarge) {
+TEST_F(DiskFileAccessTest, A65MiBFileIsRefusedAsTooLarge) {
     const std::string target = path("huge.mag");
     {
         QFile file(QString::fromStdString(target));
@@ -146,7 +146,7 @@ TEST_F(QtFileAccessTest, A65MiBFileIsRefusedAsTooLarge) {
     EXPECT_EQ(gbkToUtf8(read.reason), "文件超过 64 MiB 的上限");
 }
 
-TEST_F(QtFileAccessTest, AnEmptyFileReadsAsNoBytes) {
+TEST_F(DiskFileAccessTest, AnEmptyFileReadsAsNoBytes) {
     const std::string target = path("empty.mag");
     ASSERT_TRUE(put(target, ""));
     const auto read = files_.readWhole(target, kMaxMagFileBytes);
@@ -154,7 +154,7 @@ TEST_F(QtFileAccessTest, AnEmptyFileReadsAsNoBytes) {
     EXPECT_TRUE(read.bytes->empty());
 }
 
-TEST_F(QtFileAccessTest, MissingFilesAndFoldersAreNotRead) {
+TEST_F(DiskFileAccessTest, MissingFilesAndFoldersAreNotRead) {
     auto read = files_.readWhole(path("nothing.mag"), kMaxMagFileBytes);
     EXPECT_FALSE(read.bytes.has_value());
     EXPECT_EQ(gbkToUtf8(read.reason), "文件不存在");
