@@ -45,6 +45,8 @@ using test::u;
 
 class QtDialogsTest : public ::testing::Test {
   protected:
+    using enum FileDialogMode;
+
     // A file dialog keeps its own settings in the user's configuration folder when it closes;
     // the tests give it a folder of their own.
     static void SetUpTestSuite() {
@@ -59,11 +61,9 @@ class QtDialogsTest : public ::testing::Test {
     static QString folderOf(const QFileDialog& dialog) {
         return dialog.directory().canonicalPath();
     }
-    QString openFolder() const { return folderOf(*dialogs.makeFileDialog(nullptr, Open, {})); }
-    QString saveFolder() const { return folderOf(*dialogs.makeFileDialog(nullptr, Save, {})); }
+    QString openFolder() const { return folderOf(*dialogs.makeFileDialog(nullptr, kOpen, {})); }
+    QString saveFolder() const { return folderOf(*dialogs.makeFileDialog(nullptr, kSave, {})); }
 
-    static constexpr FileDialogMode Open = FileDialogMode::kOpen;
-    static constexpr FileDialogMode Save = FileDialogMode::kSave;
     static QTemporaryDir* configuration_;
 
     QtDialogs dialogs;
@@ -128,13 +128,13 @@ TEST_F(QtDialogsTest, ToolkitTextsAreChineseOnceTheTranslationsAreLoaded) {
     const auto box = QtDialogs::makeMessageBox(nullptr, u("x"), QString());
     EXPECT_EQ(box->button(QMessageBox::Ok)->text(), u("确定"));
 
-    const auto save = dialogs.makeFileDialog(nullptr, Save, u("Mag_Lv5"));
+    const auto save = dialogs.makeFileDialog(nullptr, kSave, u("Mag_Lv5"));
     EXPECT_EQ(save->windowTitle(), u("另存为"));
     const auto* buttons = save->findChild<QDialogButtonBox*>();
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), u("取消"));
     EXPECT_EQ(save->findChild<QLabel*>(u("lookInLabel"))->text(), u("查找范围："));
-    EXPECT_EQ(dialogs.makeFileDialog(nullptr, Open, {})->windowTitle(), u("打开"));
+    EXPECT_EQ(dialogs.makeFileDialog(nullptr, kOpen, {})->windowTitle(), u("打开"));
 
     QLineEdit edit;
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
@@ -156,24 +156,24 @@ TEST_F(QtDialogsTest, FileDialogsOpenInTheFolderOfTheLastFileUsed) {
     const QString secondFolder = QDir(second.path()).canonicalPath();
 
     answerNextFileDialog(firstFolder + u("/plan.mag"));
-    EXPECT_EQ(dialogs.getFileName(nullptr, Save, u("Mag_Lv5")), firstFolder + u("/plan.mag"));
+    EXPECT_EQ(dialogs.getFileName(nullptr, kSave, u("Mag_Lv5")), firstFolder + u("/plan.mag"));
     EXPECT_EQ(saveFolder(), home) << "chosen, but not saved yet";
     dialogs.fileUsed(firstFolder + u("/plan.mag"));
     EXPECT_EQ(openFolder(), firstFolder);
     EXPECT_EQ(saveFolder(), firstFolder);
-    const auto nextSave = dialogs.makeFileDialog(nullptr, Save, u("Varuna_Lv10"));
+    const auto nextSave = dialogs.makeFileDialog(nullptr, kSave, u("Varuna_Lv10"));
     EXPECT_EQ(nextSave->findChild<QLineEdit*>(u("fileNameEdit"))->text(), u("Varuna_Lv10"))
         << "the proposed name stays the plan's";
 
     answerNextFileDialog(std::nullopt);
-    EXPECT_EQ(dialogs.getFileName(nullptr, Open, {}), std::nullopt);
+    EXPECT_EQ(dialogs.getFileName(nullptr, kOpen, {}), std::nullopt);
     EXPECT_EQ(saveFolder(), firstFolder) << "a cancelled dialog chose nothing";
 
     QFile existing(secondFolder + u("/other.mag"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.close();
     answerNextFileDialog(existing.fileName());
-    EXPECT_EQ(dialogs.getFileName(nullptr, Open, {}), existing.fileName());
+    EXPECT_EQ(dialogs.getFileName(nullptr, kOpen, {}), existing.fileName());
     dialogs.fileUsed(existing.fileName());
     EXPECT_EQ(saveFolder(), secondFolder) << "opening a file moves the save dialog too";
 }
@@ -208,7 +208,7 @@ TEST_F(QtDialogsTest, FileDialogShowsEveryDetailInChineseAndWhole) {
     }
     ASSERT_TRUE(QDir(folder.path()).mkdir(u("plans")));
 
-    const auto dialog = dialogs.makeFileDialog(nullptr, Open, {});
+    const auto dialog = dialogs.makeFileDialog(nullptr, kOpen, {});
     dialog->setDirectory(folder.path());
     dialog->setViewMode(QFileDialog::Detail);
     dialog->show();
