@@ -69,7 +69,7 @@ std::string logSummaryText(const TimeFigures& time, std::int32_t mesetaSpent) {
 }
 
 bool canUndo(std::int32_t editedSinceLoad, std::int32_t undoCount) {
-    return !(editedSinceLoad == 0 || undoCount == 0);
+    return editedSinceLoad != 0 && undoCount != 0;
 }
 
 DisplayModel computeDisplayModel(const MagRecord& mag, std::int32_t editedSinceLoad,
